@@ -1,0 +1,37 @@
+#include "engine/core/Clock.h"
+
+namespace Engine {
+
+namespace {
+bool isVirtual = false;
+Clock::TimePoint virtualNow;
+}  // namespace
+
+Clock::TimePoint Clock::Now() {
+    return isVirtual ? virtualNow : std::chrono::system_clock::now();
+}
+
+double Clock::NowSeconds() {
+    return std::chrono::duration<double>(Now().time_since_epoch()).count();
+}
+
+void Clock::UseVirtual(TimePoint start) {
+    isVirtual = true;
+    virtualNow = start;
+}
+
+void Clock::UseReal() {
+    isVirtual = false;
+}
+
+bool Clock::IsVirtual() {
+    return isVirtual;
+}
+
+void Clock::Advance(std::chrono::duration<double> seconds) {
+    if (isVirtual) {
+        virtualNow += std::chrono::duration_cast<std::chrono::system_clock::duration>(seconds);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+namespace Engine {
+
+// The wall clock. In headless runs it is virtual and advances with the frames, so runs repeat.
+class Clock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    static TimePoint Now();
+    // Seconds since the epoch as a double, for cooldowns measured on the wall clock.
+    static double NowSeconds();
+
+    static void UseVirtual(TimePoint start);
+    static void UseReal();
+    static bool IsVirtual();
+    static void Advance(std::chrono::duration<double> seconds);
+};
+
+}  // namespace Engine

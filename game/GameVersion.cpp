@@ -1,0 +1,7 @@
+#include "game/GameVersion.h"
+
+namespace Project {
+
+const char* GameVersion() { return ZENKEL_VERSION; }
+
+}  // namespace Project
