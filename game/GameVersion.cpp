@@ -2,6 +2,8 @@
 
 namespace Project {
 
-const char* GameVersion() { return ZENKEL_VERSION; }
+const char* GameVersion() {
+    return ZENKEL_VERSION;
+}
 
 }  // namespace Project
