@@ -1,0 +1,16 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+
+namespace Engine {
+
+void Canvas::Awake() {
+    if (auto* rect = dynamic_cast<RectTransform*>(&transform())) {
+        rect->rootSize = {referenceWidth, referenceHeight};
+    }
+}
+
+void Canvas::OnDestroy() {}
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Application.h"
+
+// A fixture with a headless application and an empty scene, cleared again afterwards.
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override { app = std::make_unique<Engine::Application>(Engine::RunMode::Headless); }
+    void TearDown() override { app.reset(); }
+
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            app->RunFrame();
+        }
+    }
+
+    std::unique_ptr<Engine::Application> app;
+};
