@@ -11,6 +11,4 @@ void Canvas::Awake() {
     }
 }
 
-void Canvas::OnDestroy() {}
-
 }  // namespace Engine

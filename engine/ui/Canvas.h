@@ -13,7 +13,6 @@ public:
     float referenceHeight = 1080.0f;
 
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Engine
