@@ -96,7 +96,7 @@ nlohmann::ordered_json Entry(const Clip& clip) {
     nlohmann::ordered_json entry;
     entry["audioName"] = clip.key;
     entry["audioClip"] = "Sounds/" + FileName(clip);
-    entry["volume"] = std::round(clip.volume * 100) / 100;
+    entry["volume"] = std::round(double(clip.volume) * 100) / 100;
     entry["isLooping"] = clip.kind == Kind::Music;
     if (clip.kind != Kind::Music) {
         entry["channel"] = clip.kind == Kind::Interface ? "Interface" : "Sound";
