@@ -15,7 +15,7 @@ public:
     std::string stageId;
     int difficulty = 0;
     int bestScore = 0;
-    // Kept to whole seconds in the text, as local time.
+    // Stored only as "dateTimeString", in local time to the whole second.
     std::optional<Clock::time_point> dateTime;
 
     nlohmann::ordered_json ToJson() const;
@@ -24,9 +24,6 @@ public:
     // "yyyy-MM-dd HH:mm:ss" in local time; none for text that is not of that form.
     static std::string FormatDateTime(Clock::time_point time);
     static std::optional<Clock::time_point> ParseDateTime(const std::string& text);
-
-private:
-    std::string dateTimeString;
 };
 
 }  // namespace Project
