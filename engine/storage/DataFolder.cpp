@@ -35,6 +35,8 @@ const std::filesystem::path& DataFolder::Path() {
     return *Chosen();
 }
 
-void DataFolder::SetPath(std::filesystem::path folder) { Chosen() = std::move(folder); }
+void DataFolder::SetPath(std::filesystem::path folder) {
+    Chosen() = std::move(folder);
+}
 
 }  // namespace Engine

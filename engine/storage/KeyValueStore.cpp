@@ -56,7 +56,9 @@ std::string TimeSuffix() {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file(std::move(file)) { Load(); }
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file(std::move(file)) {
+    Load();
+}
 
 KeyValueStore& KeyValueStore::Shared() {
     static std::unique_ptr<KeyValueStore> shared;
@@ -78,7 +80,9 @@ std::string KeyValueStore::Get(const std::string& key, const std::string& defaul
     return it == values.end() ? defaultValue : it->second;
 }
 
-bool KeyValueStore::Has(const std::string& key) const { return values.count(key) != 0; }
+bool KeyValueStore::Has(const std::string& key) const {
+    return values.count(key) != 0;
+}
 
 bool KeyValueStore::Set(const std::string& key, const std::string& value) {
     auto next = values;
@@ -168,11 +172,14 @@ bool KeyValueStore::WriteFile(const std::string& text) {
         Log::Error(SystemError("Cannot save, failed to create", temporary));
         return false;
     }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        errno = written ? errno : savedErrno;
+    bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int fault = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        fault = errno;
+    }
+    if (!written) {
+        errno = fault;
         Log::Error(SystemError("Cannot save, failed to write", temporary));
         std::filesystem::remove(temporary, error);
         return false;

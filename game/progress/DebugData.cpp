@@ -5,9 +5,12 @@
 namespace Project {
 
 nlohmann::ordered_json DebugData::ToJson() const {
-    return {{"debugMode", debugMode},           {"skipTutotials", skipTutotials},
-            {"minimumStage", minimumStage},     {"hasLotsOfMoney", hasLotsOfMoney},
-            {"unlockAllTowers", unlockAllTowers}, {"unlockAllStages", unlockAllStages}};
+    return {{"debugMode", debugMode},
+            {"skipTutotials", skipTutotials},
+            {"minimumStage", minimumStage},
+            {"hasLotsOfMoney", hasLotsOfMoney},
+            {"unlockAllTowers", unlockAllTowers},
+            {"unlockAllStages", unlockAllStages}};
 }
 
 DebugData DebugData::FromJson(const nlohmann::ordered_json& json) {

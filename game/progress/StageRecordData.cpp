@@ -10,7 +10,8 @@ namespace Project {
 nlohmann::ordered_json StageRecordData::ToJson() const {
     // The stored text is derived from the time at writing, so a changed dateTime is never stale.
     const std::string text = dateTime ? FormatDateTime(*dateTime) : std::string();
-    return {{"stageId", stageId}, {"difficulty", difficulty}, {"bestScore", bestScore}, {"dateTimeString", text}};
+    return {
+        {"stageId", stageId}, {"difficulty", difficulty}, {"bestScore", bestScore}, {"dateTimeString", text}};
 }
 
 StageRecordData StageRecordData::FromJson(const nlohmann::ordered_json& json) {
