@@ -125,43 +125,33 @@ void FieldReader::Read(const char* name, glm::vec4& out) {
     }
 }
 
-void FieldReader::Read(const char* name, std::vector<std::string>& out) {
+template <class T, class IsKind>
+void FieldReader::ReadList(const char* name, std::vector<T>& out, IsKind isKind, const char* expected) {
     if (auto* value = Field(name)) {
         if (!value->is_array())
-            WrongType(name, "a list of strings");
+            WrongType(name, expected);
         out.clear();
         for (const auto& item : *value) {
-            if (!item.is_string())
-                WrongType(name, "a list of strings");
-            out.push_back(item.get<std::string>());
+            if (!isKind(item))
+                WrongType(name, expected);
+            out.push_back(item.template get<T>());
         }
     }
+}
+
+void FieldReader::Read(const char* name, std::vector<std::string>& out) {
+    ReadList(
+        name, out, [](const auto& item) { return item.is_string(); }, "a list of strings");
 }
 
 void FieldReader::Read(const char* name, std::vector<float>& out) {
-    if (auto* value = Field(name)) {
-        if (!value->is_array())
-            WrongType(name, "a list of numbers");
-        out.clear();
-        for (const auto& item : *value) {
-            if (!item.is_number())
-                WrongType(name, "a list of numbers");
-            out.push_back(item.get<float>());
-        }
-    }
+    ReadList(
+        name, out, [](const auto& item) { return item.is_number(); }, "a list of numbers");
 }
 
 void FieldReader::Read(const char* name, std::vector<int>& out) {
-    if (auto* value = Field(name)) {
-        if (!value->is_array())
-            WrongType(name, "a list of integers");
-        out.clear();
-        for (const auto& item : *value) {
-            if (!item.is_number_integer())
-                WrongType(name, "a list of integers");
-            out.push_back(item.get<int>());
-        }
-    }
+    ReadList(
+        name, out, [](const auto& item) { return item.is_number_integer(); }, "a list of integers");
 }
 
 void FieldReader::Defer(const char* name, const std::string& path, std::function<bool(GameObject&)> assign) {

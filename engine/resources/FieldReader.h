@@ -90,6 +90,8 @@ private:
     }
 
     const nlohmann::ordered_json* Field(const char* name);
+    template <class T, class IsKind>
+    void ReadList(const char* name, std::vector<T>& out, IsKind isKind, const char* expected);
     [[noreturn]] void WrongType(const char* name, const char* expected) const;
     void Defer(const char* name, const std::string& path, std::function<bool(GameObject&)> assign);
 
