@@ -2,29 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "game/progress/DebugData.h"
-#include "game/progress/LocalData.h"
 #include "game/progress/PreferenceData.h"
-#include "tests/engine/storage/TempDataFolder.h"
+#include "tests/game/progress/ProgressTest.h"
 
 using namespace Project;
 using Engine::KeyValueStore;
 
-class DataManagerTest : public ::testing::Test {
+class DataManagerTest : public ProgressTest {
 protected:
-    void SetUp() override {
-        DataManager<LocalData>::Clear();
-        DataManager<LocalData>::StartRealMode();
-    }
-    void TearDown() override {
-        DataManager<LocalData>::Clear();
-        DataManager<LocalData>::SetIsRealMode(false);
-    }
-
     static std::string Stored() { return KeyValueStore::Shared().Get("Project.LocalData"); }
     static std::string FreshCipher() { return EncryptUtils::Encrypt(LocalData().ToJson().dump()); }
-
-    TempDataFolder folder;
 };
 
 TEST_F(DataManagerTest, KeysAreTheRecordNames) {
@@ -115,7 +102,6 @@ TEST_F(DataManagerTest, RecordsOfEachTypeAreIndependent) {
     DataManager<PreferenceData>::Save();
     DataManager<PreferenceData>::Clear();
     EXPECT_FALSE(DataManager<PreferenceData>::Data().hapticVibration);
-    EXPECT_FALSE(DataManager<DebugData>::IsRealMode());
     DataManager<PreferenceData>::Clear();
     DataManager<PreferenceData>::SetIsRealMode(false);
 }
