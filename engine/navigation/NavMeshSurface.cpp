@@ -84,7 +84,7 @@ MeshData BuildMeshData(const std::vector<glm::ivec2>& tiles, const std::vector<N
     config.minRegionArea = 4;
     config.mergeRegionArea = 20;
     config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    config.detailSampleDist = 0;
+    config.detailSampleDist = config.cs * 6;
     config.detailSampleMaxError = config.ch;
 
     std::vector<float> vertices;

@@ -32,11 +32,13 @@ void Rigidbody::SetMass(float value) {
 
 void Rigidbody::SetUseGravity(bool value) {
     gravity = value;
+    KeepCurrentVelocity();
     ApplySettings();
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
     constraintFlags = value;
+    KeepCurrentVelocity();
     ApplySettings();
 }
 
@@ -100,6 +102,13 @@ void Rigidbody::OnDestroy() {
     RefreshColliders();
 }
 
+void Rigidbody::KeepCurrentVelocity() {
+    if (!sleeping) {
+        linearVelocity = velocity();
+        spin = angularVelocity();
+    }
+}
+
 void Rigidbody::Attach(btRigidBody* simulated) {
     body = simulated;
     ApplySettings();
@@ -119,11 +128,14 @@ void Rigidbody::ApplySettings() {
     if (!body) {
         return;
     }
-    body->setLinearFactor(FreeAxes(constraintFlags, 2));
-    body->setAngularFactor(FreeAxes(constraintFlags, 16));
+    const btVector3 linearFree = FreeAxes(constraintFlags, 2);
+    const btVector3 angularFree = FreeAxes(constraintFlags, 16);
+    body->setLinearFactor(linearFree);
+    body->setAngularFactor(angularFree);
     ApplyGravity();
-    body->setLinearVelocity(BulletMath::ToBullet(linearVelocity));
-    body->setAngularVelocity(BulletMath::ToBullet(spin));
+    // Bullet's factors only filter forces; a frozen axis must not keep its velocity either.
+    body->setLinearVelocity(BulletMath::ToBullet(linearVelocity) * linearFree);
+    body->setAngularVelocity(BulletMath::ToBullet(spin) * angularFree);
     if (sleeping) {
         body->forceActivationState(ISLAND_SLEEPING);
     } else {

@@ -56,6 +56,7 @@ private:
     void Detach();
     void ApplySettings();
     void ApplyGravity();
+    void KeepCurrentVelocity();
     void RefreshColliders();
 
     bool kinematic = false;
