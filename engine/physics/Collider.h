@@ -72,6 +72,7 @@ private:
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedScale{1.0f};
+    glm::vec3 proxyMin{0.0f}, proxyMax{0.0f};
 };
 
 }  // namespace Engine

@@ -22,6 +22,7 @@ constexpr int triggerFlag = 1;
 constexpr int dynamicFlag = 2;
 // Room for Bullet's contact threshold around solids.
 constexpr float proxyMargin = 0.04f;
+constexpr float movingMargin = 0.25f;
 constexpr size_t maxDebugRays = 4096;
 bool worldAlive = false;
 
@@ -209,7 +210,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.syncedLayer = object.layer;
     collider.worldSlot = static_cast<int>(colliders.size());
     colliders.push_back(&collider);
-    UpdateProxy(collider);
+    UpdateProxy(collider, true);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -240,7 +241,7 @@ void PhysicsWorld::Refresh(Collider& collider) {
     }
 }
 
-void PhysicsWorld::UpdateProxy(Collider& collider) {
+void PhysicsWorld::UpdateProxy(Collider& collider, bool force) {
     btCollisionObject& object = *collider.bulletObject;
     btTransform pose(BulletMath::ToBullet(collider.syncedRotation),
                      BulletMath::ToBullet(collider.WorldCentre()));
@@ -249,9 +250,17 @@ void PhysicsWorld::UpdateProxy(Collider& collider) {
         object.setInterpolationWorldTransform(pose);
         return;
     }
-    const glm::vec3 margin(proxyMargin);
-    broadphase->setAabb(object.getBroadphaseHandle(), BulletMath::ToBullet(collider.shape.boundsMin - margin),
-                        BulletMath::ToBullet(collider.shape.boundsMax + margin), dispatcher.get());
+    // The broadphase box is fattened so that walking a few steps does not touch the tree; queries and
+    // trigger pairs test the exact shape anyway.
+    if (!force && glm::all(glm::greaterThanEqual(collider.shape.boundsMin, collider.proxyMin)) &&
+        glm::all(glm::lessThanEqual(collider.shape.boundsMax, collider.proxyMax))) {
+        return;
+    }
+    const glm::vec3 margin(collider.trigger ? proxyMargin : movingMargin);
+    collider.proxyMin = collider.shape.boundsMin - margin;
+    collider.proxyMax = collider.shape.boundsMax + margin;
+    broadphase->setAabb(object.getBroadphaseHandle(), BulletMath::ToBullet(collider.proxyMin),
+                        BulletMath::ToBullet(collider.proxyMax), dispatcher.get());
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -275,7 +284,7 @@ void PhysicsWorld::SyncTransforms() {
             case Collider::PoseChange::None:
                 break;
             case Collider::PoseChange::Moved:
-                UpdateProxy(collider);
+                UpdateProxy(collider, false);
                 break;
             case Collider::PoseChange::Rescaled:
                 Refresh(collider);

@@ -72,7 +72,7 @@ private:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Refresh(Collider& collider);
-    void UpdateProxy(Collider& collider);
+    void UpdateProxy(Collider& collider, bool force);
     void WriteBackBodies();
     void FindTriggerPairs();
     void FindCollisions();
