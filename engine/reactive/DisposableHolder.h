@@ -9,7 +9,6 @@ namespace Engine {
 class DisposableHolder : public Component {
 public:
     void Add(Disposable disposable) { held.Add(std::move(disposable)); }
-    size_t Count() const { return held.Count(); }
 
     void OnDestroy() override { held.Dispose(); }
 

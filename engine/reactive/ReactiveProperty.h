@@ -39,8 +39,6 @@ public:
         return subscription;
     }
 
-    size_t ObserverCount() const { return changes.ObserverCount(); }
-
 private:
     T current{};
     Subject<T> changes;

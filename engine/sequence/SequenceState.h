@@ -40,7 +40,6 @@ public:
     const Component* Host() const { return host.Get(); }
     const GameObject* HostObject() const { return hostObject; }
     bool IsFinished() const { return finished; }
-    Wait Waiting() const { return wait; }
 
 private:
     bool CheckUntil();

@@ -20,7 +20,8 @@ class Transform;
 // has ended (IsActive turns false); an empty handle ignores every call. Configure a tween before
 // it starts; the setters return the handle for chaining:
 //   Tween::Move(transform, to, 0.5f).SetEase(Ease::OutQuart).SetDelay(0.2f).OnComplete(done);
-// A tween of a transform targets that transform and dies with it.
+// A tween of a transform targets that transform and dies with it. Inside a sequence, a tween
+// runs on the sequence's clock (its own SetUpdate is not used).
 class Tween {
 public:
     Tween() = default;
