@@ -19,6 +19,7 @@ void GestureHandler::Reset() {
 
 void GestureHandler::OnPointerDown(const Engine::PointerEventData& eventData) {
     lastPosition = eventData.position;
+    downPosition = eventData.position;
     lastDownTime = Engine::Clock::Now();
     SetHolding(true);
 }
@@ -30,7 +31,8 @@ void GestureHandler::OnDrag(const Engine::PointerEventData& eventData) {
 
 void GestureHandler::OnPointerUp(const Engine::PointerEventData& eventData) {
     std::chrono::duration<double> held = Engine::Clock::Now() - lastDownTime;
-    if (held.count() < tapSeconds && glm::length(eventData.position - lastPosition) < tapDistance) {
+    // Measured from the press: drags move lastPosition along, and a drag is no tap.
+    if (held.count() < tapSeconds && glm::length(eventData.position - downPosition) < tapDistance) {
         Up.Invoke(eventData.position);
     }
     SetHolding(false);

@@ -9,7 +9,7 @@
 namespace Orvane::Core {
 
 // Tells taps from drags on its area: Dragged carries each move's offset; Up carries the position
-// of a tap (released within tapSeconds and tapDistance of the press).
+// of a tap (released within tapSeconds and within tapDistance of where it was pressed).
 class GestureHandler : public Engine::Component {
 public:
     static constexpr float tapSeconds = 0.3f;
@@ -33,6 +33,7 @@ public:
 private:
     void SetHolding(bool value);
     bool holding = false;
+    glm::vec2 downPosition{0.0f};
 };
 
 }  // namespace Orvane::Core
