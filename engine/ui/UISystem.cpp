@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -85,6 +86,8 @@ void UISystem::Install(Application& application) {
             events->Process();
         }
     });
+    // Input collects the next frame's events from here on (the window feeds them in the input phase).
+    application.AddHook(Application::Phase::EndOfFrame, [] { Input::BeginFrame(); });
     application.AddShutdownHook([] { FontCache::CloseAll(); });
 }
 

@@ -16,8 +16,9 @@ class UIDrawContext;
 // Runs the interface: canvas scalers and layout groups, the draw list, pointer hit tests.
 class UISystem {
 public:
-    // Registers the interface components for templates and hooks the event system into the
-    // input phase (after Input has taken the frame's events) and font cleanup into shutdown.
+    // Registers the interface components for templates; hooks the event system into the input
+    // phase (the window's events must reach Input::HandleEvent before it), Input::BeginFrame into
+    // the end of each frame, and font cleanup into shutdown.
     static void Install(Application& application);
 
     // Sizes root canvases for the window and runs every layout group, parents first.

@@ -82,7 +82,6 @@ protected:
 
 private:
     void Mouse(Uint32 type, glm::vec2 at) {
-        Engine::Input::BeginFrame();
         Engine::Input::HandleEvent(MouseEvent(type, at));
         app->RunFrame();
     }
