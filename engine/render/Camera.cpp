@@ -28,10 +28,10 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screenPoint) const {
-    // Unproject onto the near plane, then walk the ray to the asked distance.
+    // Walk from the eye along the pixel's ray until `z` in front of the camera.
     const Ray ray = ScreenPointToRay(glm::vec2(screenPoint));
     const float along = glm::dot(ray.direction, transform().forward());
-    return ray.GetPoint(along > 0.0f ? screenPoint.z / along : 0.0f);
+    return transform().position() + ray.direction * (along > 0.0f ? screenPoint.z / along : 0.0f);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint) const {
