@@ -12,6 +12,9 @@ namespace Engine {
 // MarkDirty. Game and UI code never touch the GPU handle.
 class Texture {
 public:
+    enum class Filter { Bilinear, Point };
+    enum class Wrap { Clamp, Repeat, Mirror };
+
     explicit Texture(Image pixels, std::string debugName = {});
     ~Texture();
     Texture(const Texture&) = delete;
@@ -32,6 +35,10 @@ public:
     static std::shared_ptr<Texture> MissingPlaceholder();
     // Loads "Images/..." by resource path; a missing file is logged once and gives the placeholder.
     static std::shared_ptr<Texture> Load(const std::string& resourcePath);
+
+    // Sampling; a change takes effect at the next upload (MarkDirty).
+    Filter filter = Filter::Bilinear;
+    Wrap wrap = Wrap::Clamp;
 
     // Renderer bookkeeping.
     uint32_t gpuHandle = 0;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+
+// A linked GL program with cached uniform locations. One that fails to build reports its name and
+// the driver's log once and draws magenta instead.
+class GlProgram {
+public:
+    // `header` is the version line and precision statements of the context; `defines` go after it.
+    GlProgram(std::string name, const std::string& header, const std::string& defines, const char* vertex,
+              const char* fragment);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    bool ok() const { return built; }
+    const std::string& name() const { return label; }
+    void Use() const;
+    int Location(const char* uniform);
+    void Set(const char* uniform, float value);
+    void Set(const char* uniform, int value);
+    void Set(const char* uniform, const glm::vec2& value);
+    void Set(const char* uniform, const glm::vec3& value);
+    void Set(const char* uniform, const glm::vec4& value);
+    void Set(const char* uniform, const glm::mat4& value);
+
+private:
+    uint32_t Link(const std::string& header, const std::string& defines, const char* vertex,
+                  const char* fragment, std::string& log);
+
+    std::string label;
+    uint32_t program = 0;
+    bool built = false;
+    std::unordered_map<std::string, int> locations;
+};
+
+}  // namespace Engine

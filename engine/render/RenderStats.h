@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+
+// What the last frame cost the GPU, for benchmarks and the debug overlay.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int shadowDrawCalls = 0;
+    int uiDrawCalls = 0;
+    void Reset() { *this = {}; }
+};
+
+}  // namespace Engine

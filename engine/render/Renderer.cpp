@@ -1,0 +1,396 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/ShadowFit.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Volume.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+std::string HeaderFor(bool gles) {
+    if (gles) {
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+               "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+    }
+    return "#version 330 core\n";
+}
+
+std::shared_ptr<Texture> MakeSoftDot() {
+    constexpr int size = 32;
+    Image dot(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / float(size) * 2.0f - 1.0f;
+            const float falloff = std::clamp(1.0f - glm::length(d), 0.0f, 1.0f);
+            dot.SetPixel(x, y, Color(1, 1, 1, falloff * falloff * (3.0f - 2.0f * falloff)));
+        }
+    }
+    return std::make_shared<Texture>(std::move(dot), "particle");
+}
+
+glm::vec3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+}  // namespace
+
+Renderer::Renderer(RendererOptions options)
+    : settings(options),
+      gles(!epoxy_is_desktop_gl()),
+      header(HeaderFor(gles)),
+      lit("Standard", header, "", ShaderSources::litVertex, ShaderSources::litFragment),
+      litAnimated("VertexAnimation", header, "#define VERTEX_ANIMATION 1\n", ShaderSources::litVertex,
+                  ShaderSources::litFragment),
+      shadow("Shadow", header, "", ShaderSources::shadowVertex, ShaderSources::shadowFragment),
+      shadowAnimated("ShadowVertexAnimation", header, "#define VERTEX_ANIMATION 1\n",
+                     ShaderSources::shadowVertex, ShaderSources::shadowFragment),
+      effect("Effect", header, "", ShaderSources::effectVertex, ShaderSources::effectFragment),
+      post("Post", header, "", ShaderSources::postVertex, ShaderSources::postFragment),
+      placeholder("Placeholder", header, "", ShaderSources::placeholderVertex,
+                  ShaderSources::placeholderFragment),
+      uiRenderer(header),
+      softDot(MakeSoftDot()) {
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, settings.shadowMapSize, settings.shadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    glGenVertexArrays(1, &effectVao);
+    glGenBuffers(1, &effectBuffer);
+    glBindVertexArray(effectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+    glGenVertexArrays(1, &emptyVao);
+    glBindVertexArray(0);
+}
+
+Renderer::~Renderer() {
+    sceneTarget.reset();
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+    glDeleteTextures(1, &shadowTexture);
+    glDeleteBuffers(1, &effectBuffer);
+    glDeleteVertexArrays(1, &effectVao);
+    glDeleteVertexArrays(1, &emptyVao);
+}
+
+RenderTexture& Renderer::SceneTarget(int width, int height) {
+    const int samples = settings.msaaSamples > 1 ? settings.msaaSamples : 0;
+    if (!sceneTarget || sceneTarget->width() != width || sceneTarget->height() != height) {
+        sceneTarget.reset();
+        sceneTarget = std::make_unique<RenderTexture>(width, height, samples);
+    }
+    return *sceneTarget;
+}
+
+void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camera, RenderTexture* target) {
+    frameStats.Reset();
+    gpu.Collect();
+    if (target) {
+        width = target->width();
+        height = target->height();
+    }
+    if (!camera) {
+        camera = Camera::main();
+    }
+    const GLuint output = target ? target->framebuffer() : 0;
+    if (camera) {
+        camera->pixelWidth = width;
+        camera->pixelHeight = height;
+        cameraPosition = camera->transform().position();
+        Light* light = Light::main();
+        lightDir = light ? -light->transform().forward() : glm::vec3(0, 1, 0);
+        lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
+        shadowStrength = 0.0f;
+        if (light && light->shadows && RenderSettings::shadowDistance > 0.0f) {
+            RenderShadows(*camera, -lightDir);
+            shadowStrength = light->shadowStrength;
+        }
+
+        RenderTexture& scene = SceneTarget(width, height);
+        scene.BindForDrawing();
+        const Color& sky = camera->backgroundColor;
+        glClearColor(sky.r, sky.g, sky.b, sky.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);  // the view mirrors Z
+        glDisable(GL_BLEND);
+        const glm::mat4 viewProj = camera->viewProjectionMatrix();
+        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, cameraPosition);
+        DrawGroups(queue, false, viewProj);
+        DrawEffects(*camera, viewProj);
+
+        const GLuint sceneTexture = scene.Resolve();
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
+        glViewport(0, 0, width, height);
+        const Volume* volume = Volume::active();
+        static const VolumeProfile neutral;
+        PostProcess(sceneTexture, width, height, volume && volume->profile ? *volume->profile : neutral);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (ui) {
+        uiRenderer.Draw(*ui, width, height, gpu, frameStats);
+    }
+    glBindVertexArray(0);
+    lastStats = frameStats;
+}
+
+void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
+    lightViewProj =
+        FitShadowBox(camera, lightDirection, RenderSettings::shadowDistance, settings.shadowMapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, settings.shadowMapSize, settings.shadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both faces cast, so open shapes (planes) shadow too; the slope bias keeps acne away.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow);
+    DrawGroups(queue, true, lightViewProj);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+GlProgram& Renderer::ProgramFor(const std::string& shaderName, bool& isLit, bool& animated) {
+    isLit = true;
+    animated = false;
+    if (shaderName == "Standard") {
+        return lit;
+    }
+    if (shaderName == "Unlit") {
+        isLit = false;
+        return lit;
+    }
+    if (shaderName == "VertexAnimation") {
+        animated = true;
+        return litAnimated;
+    }
+    if (reportedShaders.insert(shaderName).second) {
+        Log::Error("Unknown shader " + shaderName + ", drawing it magenta");
+    }
+    return placeholder;
+}
+
+void Renderer::SetLitUniforms(GlProgram& program, bool isLit) {
+    program.Set("uLightViewProj", lightViewProj);
+    program.Set("uLightDir", lightDir);
+    program.Set("uLightColor", lightColor);
+    program.Set("uAmbient", Rgb(RenderSettings::ambientLight));
+    program.Set("uShadowStrength", shadowStrength);
+    program.Set("uShadowTexel", glm::vec2(1.0f / float(settings.shadowMapSize)));
+    program.Set("uCameraPosition", cameraPosition);
+    const float distance = RenderSettings::shadowDistance;
+    program.Set("uShadowFade", glm::vec2(distance * 0.85f, distance));
+    // About one and a half shadow texels in world units.
+    const float unitsToClip =
+        glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
+    const float texelWorld = 2.0f / (unitsToClip * float(settings.shadowMapSize));
+    program.Set("uShadowNormalOffset", texelWorld * 2.5f);
+    program.Set("uLit", isLit ? 1.0f : 0.0f);
+    program.Set("uMainTex", 0);
+    program.Set("uShadowMap", 1);
+    program.Set("_PosTex", 2);
+    program.Set("_NormTex", 3);
+    program.Set("uTime", Time::timeSinceLevelLoad);
+}
+
+void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm::mat4& viewProj) {
+    const auto& instances = drawQueue.instances();
+    if (instances.empty()) {
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                 instances.data(), GL_STREAM_DRAW);
+    bool blending = false;
+    for (const DrawQueue::Group& group : drawQueue.groups()) {
+        const GpuResources::GpuMesh& mesh = gpu.Mesh(group.mesh);
+        bool isLit = true, animated = false;
+        GlProgram* program = &ProgramFor(group.material->shader, isLit, animated);
+        if (shadowPass) {
+            program = animated ? &shadowAnimated : &shadow;
+        }
+        program->Use();
+        program->Set("uViewProj", viewProj);
+        if (animated) {
+            program->Set("_BoundsMin", group.material->GetVector("_BoundsMin"));
+            program->Set("_BoundsSize", group.material->GetVector("_BoundsSize", glm::vec4(1.0f)));
+            glActiveTexture(GL_TEXTURE2);
+            glBindTexture(GL_TEXTURE_2D, gpu.Texture(group.material->GetTexture("_PosTex")));
+            glActiveTexture(GL_TEXTURE3);
+            glBindTexture(GL_TEXTURE_2D, gpu.Texture(group.material->GetTexture("_NormTex")));
+        }
+        if (!shadowPass) {
+            SetLitUniforms(*program, isLit);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, gpu.Texture(group.material->mainTexture));
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadowTexture);
+            if (group.transparent != blending) {
+                blending = group.transparent;
+                if (blending) {
+                    glEnable(GL_BLEND);
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    glDepthMask(GL_FALSE);
+                } else {
+                    glDisable(GL_BLEND);
+                    glDepthMask(GL_TRUE);
+                }
+            }
+        }
+        glBindVertexArray(mesh.vao);
+        gpu.BindInstances(group.firstInstance * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(group.instanceCount));
+        ++frameStats.drawCalls;
+        if (shadowPass) {
+            ++frameStats.shadowDrawCalls;
+        }
+        frameStats.triangles += mesh.indexCount / 3 * static_cast<int>(group.instanceCount);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawEffects(Camera& camera, const glm::mat4& viewProj) {
+    effectBatches.clear();
+    EffectBatch lines;
+    for (const LineRenderer* line : LineRenderer::enabledLines()) {
+        EffectGeometry::AppendLine(*line, cameraPosition, lines.vertices);
+    }
+    if (!lines.vertices.empty()) {
+        effectBatches.push_back(std::move(lines));
+    }
+    const glm::vec3 right = camera.transform().right();
+    const glm::vec3 up = camera.transform().up();
+    for (const ParticleSystem* system : ParticleSystem::enabledSystems()) {
+        if (system->particles().empty()) {
+            continue;
+        }
+        const auto& texture = system->texture ? system->texture : softDot;
+        auto batch = std::find_if(effectBatches.begin(), effectBatches.end(), [&](const EffectBatch& b) {
+            return b.texture == texture && b.additive == system->additive;
+        });
+        if (batch == effectBatches.end()) {
+            effectBatches.push_back({texture, system->additive, {}});
+            batch = effectBatches.end() - 1;
+        }
+        EffectGeometry::AppendParticles(*system, right, up, batch->vertices);
+    }
+    if (effectBatches.empty()) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    effect.Use();
+    effect.Set("uViewProj", viewProj);
+    effect.Set("uMainTex", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(effectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
+    for (const EffectBatch& batch : effectBatches) {
+        if (batch.additive) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glBindTexture(GL_TEXTURE_2D, gpu.Texture(batch.texture));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(EffectVertex)),
+                     batch.vertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+        ++frameStats.drawCalls;
+        frameStats.triangles += static_cast<int>(batch.vertices.size() / 3);
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::PostProcess(uint32_t sceneTexture, int width, int height, const VolumeProfile& profile) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    post.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTexture);
+    post.Set("uScene", 0);
+    post.Set("uTexel", glm::vec2(1.0f / float(width), 1.0f / float(height)));
+    post.Set("uExposure", profile.exposure);
+    post.Set("uContrast", profile.contrast);
+    post.Set("uSaturation", profile.saturation);
+    post.Set("uTint", Rgb(profile.tint));
+    post.Set("uVignetteIntensity", profile.vignetteIntensity);
+    post.Set("uVignetteSmoothness", profile.vignetteSmoothness);
+    post.Set("uVignetteColor", Rgb(profile.vignetteColor));
+    post.Set("uAspect", float(width) / float(std::max(height, 1)));
+    post.Set("uFxaa", settings.fxaa ? 1.0f : 0.0f);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++frameStats.drawCalls;
+    ++frameStats.triangles;
+}
+
+Image Renderer::ReadFramebuffer(int width, int height) {
+    Image image(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    return image;
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+}  // namespace Engine

@@ -1,0 +1,314 @@
+#include "engine/render/ShaderSources.h"
+
+namespace Engine::ShaderSources {
+
+const char* const litVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iParams;  // x: clip start time, y: clip length, z: receives shadows
+
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform float uShadowNormalOffset;
+uniform vec3 uLightDir;
+#ifdef VERTEX_ANIMATION
+uniform sampler2D _PosTex;
+uniform sampler2D _NormTex;
+uniform vec4 _BoundsMin;
+uniform vec4 _BoundsSize;
+uniform float uTime;
+#endif
+
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vShadowPos;
+out float vReceive;
+out vec3 vWorld;
+
+void main() {
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+#ifdef VERTEX_ANIMATION
+    ivec2 bakeSize = textureSize(_PosTex, 0);
+    float phase = iParams.y > 0.0 ? fract((uTime - iParams.x) / iParams.y) : 0.0;
+    float frame = phase * float(bakeSize.y - 1);
+    int row0 = int(floor(frame));
+    int row1 = min(row0 + 1, bakeSize.y - 1);
+    float blend = frame - float(row0);
+    int column = gl_VertexID;
+    vec3 p0 = texelFetch(_PosTex, ivec2(column, row0), 0).rgb;
+    vec3 p1 = texelFetch(_PosTex, ivec2(column, row1), 0).rgb;
+    position = _BoundsMin.xyz + mix(p0, p1, blend) * _BoundsSize.xyz;
+    vec3 n0 = texelFetch(_NormTex, ivec2(column, row0), 0).rgb;
+    vec3 n1 = texelFetch(_NormTex, ivec2(column, row1), 0).rgb;
+    normal = normalize(mix(n0, n1, blend) * 2.0 - 1.0);
+#endif
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    mat3 normalMatrix = mat3(iNormal0, iNormal1, iNormal2);
+    vec4 world = model * vec4(position, 1.0);
+    vNormal = normalize(normalMatrix * normal);
+    vUV = aUV;
+    vColor = aColor * iColor;
+    vReceive = iParams.z;
+    vWorld = world.xyz;
+    // Offsetting along the normal keeps lit faces free of shadow acne without peter-panning.
+    float slope = 1.0 - abs(dot(vNormal, uLightDir));
+    vShadowPos = uLightViewProj * vec4(world.xyz + vNormal * uShadowNormalOffset * (1.0 + slope), 1.0);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const litFragment = R"(
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+in vec4 vShadowPos;
+in float vReceive;
+in vec3 vWorld;
+
+uniform sampler2D uMainTex;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uLightDir;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform vec3 uCameraPosition;
+uniform vec2 uShadowFade;  // distance where shadows start to fade, and where they are gone
+uniform float uLit;
+
+layout(location = 0) out vec4 fragColor;
+
+float ShadowFactor() {
+    vec3 coord = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+    if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) {
+        return 1.0;
+    }
+    // Nine bilinear comparisons: a soft 4 x 4 texel filter.
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            sum += texture(uShadowMap, vec3(coord.xy + vec2(float(x), float(y)) * uShadowTexel, coord.z));
+        }
+    }
+    float lit = sum / 9.0;
+    float distanceToCamera = length(vWorld - uCameraPosition);
+    float fade = clamp((distanceToCamera - uShadowFade.x) / max(uShadowFade.y - uShadowFade.x, 0.001), 0.0, 1.0);
+    return mix(1.0, mix(1.0, lit, uShadowStrength), (1.0 - fade) * vReceive);
+}
+
+void main() {
+    vec4 base = texture(uMainTex, vUV) * vColor;
+    if (uLit < 0.5) {
+        fragColor = base;
+        return;
+    }
+    vec3 normal = normalize(vNormal);
+    float diffuse = max(dot(normal, uLightDir), 0.0);
+    float shadow = diffuse > 0.0 ? ShadowFactor() : 1.0;
+    vec3 light = uAmbient + uLightColor * diffuse * shadow;
+    fragColor = vec4(base.rgb * light, base.a);
+}
+)";
+
+const char* const shadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 12) in vec4 iParams;
+uniform mat4 uViewProj;
+#ifdef VERTEX_ANIMATION
+uniform sampler2D _PosTex;
+uniform vec4 _BoundsMin;
+uniform vec4 _BoundsSize;
+uniform float uTime;
+#endif
+void main() {
+    vec3 position = aPosition;
+#ifdef VERTEX_ANIMATION
+    ivec2 bakeSize = textureSize(_PosTex, 0);
+    float phase = iParams.y > 0.0 ? fract((uTime - iParams.x) / iParams.y) : 0.0;
+    int row = int(floor(phase * float(bakeSize.y - 1) + 0.5));
+    position = _BoundsMin.xyz + texelFetch(_PosTex, ivec2(gl_VertexID, row), 0).rgb * _BoundsSize.xyz;
+#endif
+    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(position, 1.0);
+}
+)";
+
+const char* const shadowFragment = R"(
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0);
+}
+)";
+
+const char* const effectVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const effectFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uMainTex;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = texture(uMainTex, vUV) * vColor;
+}
+)";
+
+const char* const uiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aClip;
+layout(location = 4) in float aSlot;
+uniform vec2 uScreenSize;
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vClip;
+out vec2 vPixel;
+flat out int vSlot;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vClip = aClip;
+    vPixel = aPosition;
+    vSlot = int(aSlot + 0.5);
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const uiFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec4 vClip;
+in vec2 vPixel;
+flat in int vSlot;
+uniform sampler2D uTextures[8];
+layout(location = 0) out vec4 fragColor;
+vec4 Sample() {
+    // Samplers may only be indexed by constants in ES 3.0.
+    if (vSlot == 0) return texture(uTextures[0], vUV);
+    if (vSlot == 1) return texture(uTextures[1], vUV);
+    if (vSlot == 2) return texture(uTextures[2], vUV);
+    if (vSlot == 3) return texture(uTextures[3], vUV);
+    if (vSlot == 4) return texture(uTextures[4], vUV);
+    if (vSlot == 5) return texture(uTextures[5], vUV);
+    if (vSlot == 6) return texture(uTextures[6], vUV);
+    return texture(uTextures[7], vUV);
+}
+void main() {
+    if (vPixel.x < vClip.x || vPixel.y < vClip.y || vPixel.x > vClip.z || vPixel.y > vClip.w) {
+        discard;
+    }
+    fragColor = Sample() * vColor;
+}
+)";
+
+const char* const postVertex = R"(
+out vec2 vUV;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUV = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const postFragment = R"(
+in vec2 vUV;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec3 uTint;
+uniform float uVignetteIntensity;
+uniform float uVignetteSmoothness;
+uniform vec3 uVignetteColor;
+uniform float uAspect;
+uniform float uFxaa;
+layout(location = 0) out vec4 fragColor;
+
+float Luma(vec3 c) {
+    return dot(c, vec3(0.299, 0.587, 0.114));
+}
+
+// A compact FXAA: blend along the local edge where luma contrast is high.
+vec4 Fxaa() {
+    vec4 centre = texture(uScene, vUV);
+    float lc = Luma(centre.rgb);
+    float nw = Luma(texture(uScene, vUV + vec2(-1.0, 1.0) * uTexel).rgb);
+    float ne = Luma(texture(uScene, vUV + vec2(1.0, 1.0) * uTexel).rgb);
+    float sw = Luma(texture(uScene, vUV + vec2(-1.0, -1.0) * uTexel).rgb);
+    float se = Luma(texture(uScene, vUV + vec2(1.0, -1.0) * uTexel).rgb);
+    float lumaMin = min(lc, min(min(nw, ne), min(sw, se)));
+    float lumaMax = max(lc, max(max(nw, ne), max(sw, se)));
+    if (lumaMax - lumaMin < max(0.0312, lumaMax * 0.125)) {
+        return centre;
+    }
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 0.0078125);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    vec4 a = 0.5 * (texture(uScene, vUV - dir / 6.0) + texture(uScene, vUV + dir / 6.0));
+    vec4 b = a * 0.5 + 0.25 * (texture(uScene, vUV - dir * 0.5) + texture(uScene, vUV + dir * 0.5));
+    float lb = Luma(b.rgb);
+    return (lb < lumaMin || lb > lumaMax) ? a : b;
+}
+
+void main() {
+    vec4 scene = uFxaa > 0.5 ? Fxaa() : texture(uScene, vUV);
+    vec3 color = scene.rgb * exp2(uExposure) * uTint;
+    color = (color - 0.5) * (1.0 + uContrast) + 0.5;
+    float grey = Luma(color);
+    color = mix(vec3(grey), color, 1.0 + uSaturation);
+    vec2 fromCentre = (vUV - 0.5) * vec2(uAspect, 1.0);
+    float edge = smoothstep(0.8 - uVignetteSmoothness * 0.6, 1.25, length(fromCentre) * 1.6);
+    color = mix(color, uVignetteColor, edge * uVignetteIntensity);
+    fragColor = vec4(clamp(color, 0.0, 1.0), scene.a);
+}
+)";
+
+const char* const placeholderVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const placeholderFragment = R"(
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0, 0.0, 1.0, 1.0);
+}
+)";
+
+}  // namespace Engine::ShaderSources
