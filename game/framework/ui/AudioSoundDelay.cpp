@@ -27,4 +27,9 @@ void AudioSoundDelay::Update() {
     }
 }
 
+void AudioSoundDelay::Bind(AudioSoundDelay& delay, Engine::FieldReader& fields) {
+    fields.Read("audioSource", delay.audioSource);
+    fields.Read("delayTime", delay.delayTime);
+}
+
 }  // namespace Orvane::Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/resources/FieldReader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -15,6 +16,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+
+    static void Bind(AudioSoundDelay& delay, Engine::FieldReader& fields);
 
 private:
     float remaining = -1;  // negative: nothing pending

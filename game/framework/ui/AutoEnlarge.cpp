@@ -1,6 +1,5 @@
 #include "game/framework/ui/AutoEnlarge.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -12,23 +11,15 @@ void AutoEnlarge::Awake() {
 
 void AutoEnlarge::OnEnable() {
     transform().SetLocalScale(glm::vec3(0.0f));
-    tween.Start(lifeTime, delay);
+    grow.Kill();
+    grow = Engine::Tween::Scale(transform(), maxSize, lifeTime).SetDelay(delay).OnComplete([this] {
+        Engine::GameObject::Destroy(&gameObject());
+    });
 }
 
 void AutoEnlarge::OnDisable() {
     transform().SetLocalScale(glm::vec3(0.0f));
-    tween.Kill();
-}
-
-void AutoEnlarge::Update() {
-    if (!tween.isRunning()) {
-        return;
-    }
-    float t = tween.Step(Engine::Time::deltaTime);
-    transform().SetLocalScale(glm::vec3(maxSize * t));
-    if (!tween.isRunning()) {
-        Engine::GameObject::Destroy(&gameObject());
-    }
+    grow.Kill();
 }
 
 void AutoEnlarge::Bind(AutoEnlarge& enlarge, Engine::FieldReader& fields) {

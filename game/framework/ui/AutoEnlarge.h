@@ -2,7 +2,7 @@
 
 #include "engine/resources/FieldReader.h"
 #include "engine/scene/Component.h"
-#include "game/framework/ui/UITween.h"
+#include "engine/tween/Tween.h"
 
 namespace Orvane::Core {
 
@@ -17,12 +17,11 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
     static void Bind(AutoEnlarge& enlarge, Engine::FieldReader& fields);
 
 private:
-    UITween tween;
+    Engine::Tween grow;
 };
 
 }  // namespace Orvane::Core

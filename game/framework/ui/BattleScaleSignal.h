@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/UIEvent.h"
+#include "engine/reactive/Subject.h"
 
 namespace Orvane::Core {
 
@@ -8,8 +8,8 @@ namespace Orvane::Core {
 // pulsing helpers follow it.
 class BattleScaleSignal {
 public:
-    static Engine::UIEvent<bool>& OnScaleObject() {
-        static Engine::UIEvent<bool> signal;
+    static Engine::Subject<bool>& OnScaleObject() {
+        static Engine::Subject<bool> signal;
         return signal;
     }
 };

@@ -6,26 +6,19 @@
 
 namespace Orvane::Core {
 
-void GestureHandler::SetHolding(bool value) {
-    if (value != holding) {
-        holding = value;
-        HoldingChanged.Invoke(value);
-    }
-}
-
 void GestureHandler::Reset() {
-    SetHolding(false);
+    Holding.SetValue(false);
 }
 
 void GestureHandler::OnPointerDown(const Engine::PointerEventData& eventData) {
     lastPosition = eventData.position;
     downPosition = eventData.position;
     lastDownTime = Engine::Clock::Now();
-    SetHolding(true);
+    Holding.SetValue(true);
 }
 
 void GestureHandler::OnDrag(const Engine::PointerEventData& eventData) {
-    Dragged.Invoke(eventData.position - lastPosition);
+    Dragged.OnNext(eventData.position - lastPosition);
     lastPosition = eventData.position;
 }
 
@@ -33,9 +26,9 @@ void GestureHandler::OnPointerUp(const Engine::PointerEventData& eventData) {
     std::chrono::duration<double> held = Engine::Clock::Now() - lastDownTime;
     // Measured from the press: drags move lastPosition along, and a drag is no tap.
     if (held.count() < tapSeconds && glm::length(eventData.position - downPosition) < tapDistance) {
-        Up.Invoke(eventData.position);
+        Up.OnNext(eventData.position);
     }
-    SetHolding(false);
+    Holding.SetValue(false);
 }
 
 }  // namespace Orvane::Core

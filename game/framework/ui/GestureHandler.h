@@ -3,8 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Clock.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UIEvent.h"
 
 namespace Orvane::Core {
 
@@ -15,12 +16,10 @@ public:
     static constexpr float tapSeconds = 0.3f;
     static constexpr float tapDistance = 15.0f;  // window pixels
 
-    Engine::UIEvent<glm::vec2> Down;  // never emitted; kept for symmetry with Up
-    Engine::UIEvent<glm::vec2> Up;
-    Engine::UIEvent<glm::vec2> Dragged;
-    // Holding: true from the press to the release; HoldingChanged fires on each change.
-    bool Holding() const { return holding; }
-    Engine::UIEvent<bool> HoldingChanged;
+    Engine::ReactiveProperty<bool> Holding{false};  // from the press to the release
+    Engine::Subject<glm::vec2> Down;                // never emitted; kept for symmetry with Up
+    Engine::Subject<glm::vec2> Up;
+    Engine::Subject<glm::vec2> Dragged;
 
     glm::vec2 lastPosition{0.0f};
     Engine::Clock::TimePoint lastDownTime{};
@@ -31,8 +30,6 @@ public:
     void OnPointerUp(const Engine::PointerEventData& eventData) override;
 
 private:
-    void SetHolding(bool value);
-    bool holding = false;
     glm::vec2 downPosition{0.0f};
 };
 

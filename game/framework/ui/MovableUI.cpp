@@ -1,6 +1,5 @@
 #include "game/framework/ui/MovableUI.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace Orvane::Core {
@@ -11,8 +10,13 @@ void MovableUI::Awake() {
     SlideToDefault();
 }
 
+void MovableUI::OnDestroy() {
+    // The arrival callback points at this component.
+    slide.Kill();
+}
+
 void MovableUI::WarpToTarget() {
-    tween.Kill();
+    slide.Kill();
     transform().SetLocalPosition(defaultPosition + targetPosition);
 }
 
@@ -25,26 +29,15 @@ void MovableUI::SlideToTarget(std::function<void()> callback) {
 }
 
 void MovableUI::SlideTo(glm::vec3 destination, std::function<void()> callback) {
-    from = transform().localPosition();
-    to = destination;
-    onArrival = std::move(callback);
-    tween.Start(duration);
-}
-
-void MovableUI::Update() {
-    if (!tween.isRunning()) {
-        return;
-    }
-    float t = tween.Step(Engine::Time::deltaTime);
-    transform().SetLocalPosition(from + (to - from) * t);
-    if (!tween.isRunning()) {
-        auto arrival = std::move(onArrival);
-        onArrival = {};
-        MoveCompleted.OnNext();
-        if (arrival) {
-            arrival();
-        }
-    }
+    // A new slide replaces the one under way, whose arrival then never comes.
+    slide.Kill();
+    slide = Engine::Tween::LocalMove(transform(), destination, duration)
+                .OnComplete([this, arrival = std::move(callback)] {
+                    MoveCompleted.OnNext();
+                    if (arrival) {
+                        arrival();
+                    }
+                });
 }
 
 void MovableUI::Bind(MovableUI& movable, Engine::FieldReader& fields) {

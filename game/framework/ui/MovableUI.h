@@ -5,8 +5,8 @@
 
 #include "engine/resources/FieldReader.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "game/framework/SimpleSubject.h"
-#include "game/framework/ui/UITween.h"
 
 namespace Orvane::Core {
 
@@ -23,16 +23,14 @@ public:
     void SlideToTarget(std::function<void()> callback = {});
 
     void Awake() override;
-    void Update() override;
+    void OnDestroy() override;
 
     static void Bind(MovableUI& movable, Engine::FieldReader& fields);
 
 private:
     void SlideTo(glm::vec3 destination, std::function<void()> callback);
 
-    UITween tween;
-    glm::vec3 from{0.0f}, to{0.0f};
-    std::function<void()> onArrival;
+    Engine::Tween slide;
 };
 
 }  // namespace Orvane::Core

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 
 namespace Orvane::Core {
 
@@ -11,12 +12,15 @@ void ParticleSoundSystem::Awake() {
         bornSound->playOnAwake = false;
         bornSound->loop = false;
     }
+    if (!particle) {
+        particle = GetComponent<Engine::ParticleSystem>();
+    }
+    float rate = particle ? particle->rateOverTime : 0;
     if (customInterval) {
         emitRate = customIntervalValue;
     } else {
         // A system that emits nothing sounds once, at its first frame.
-        emitRate =
-            particleEmissionRate > 0 ? 1.0f / particleEmissionRate : std::numeric_limits<float>::infinity();
+        emitRate = rate > 0 ? 1.0f / rate : std::numeric_limits<float>::infinity();
     }
     timeCount = emitRate;
 }
@@ -37,6 +41,13 @@ void ParticleSoundSystem::PlayBornSound() {
     if (bornSound) {
         bornSound->Play();
     }
+}
+
+void ParticleSoundSystem::Bind(ParticleSoundSystem& system, Engine::FieldReader& fields) {
+    fields.Read("particle", system.particle);
+    fields.Read("bornSound", system.bornSound);
+    fields.Read("customInterval", system.customInterval);
+    fields.Read("customIntervalValue", system.customIntervalValue);
 }
 
 }  // namespace Orvane::Core

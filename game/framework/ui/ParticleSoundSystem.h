@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/FieldReader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -10,8 +12,7 @@ namespace Orvane::Core {
 // emission interval.
 class ParticleSoundSystem : public Engine::Component {
 public:
-    // Particles per second of the emitting system, set by whoever attaches the particle system.
-    float particleEmissionRate = 0;
+    Engine::Ref<Engine::ParticleSystem> particle;  // the one on its object when not set
     Engine::Ref<Engine::AudioSource> bornSound;
     bool customInterval = false;
     float customIntervalValue = 0;
@@ -21,6 +22,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    static void Bind(ParticleSoundSystem& system, Engine::FieldReader& fields);
 
 private:
     void PlayBornSound();

@@ -8,11 +8,7 @@
 namespace Orvane::Core {
 
 void ScaleObject::Awake() {
-    subscription = BattleScaleSignal::OnScaleObject().AddListener([this](bool on) { SetActiveScale(on); });
-}
-
-void ScaleObject::OnDestroy() {
-    BattleScaleSignal::OnScaleObject().RemoveListener(subscription);
+    subscription = BattleScaleSignal::OnScaleObject().Subscribe([this](bool on) { SetActiveScale(on); });
 }
 
 void ScaleObject::Start() {

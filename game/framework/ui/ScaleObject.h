@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/reactive/Disposable.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +24,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     static void Bind(ScaleObject& scale, Engine::FieldReader& fields);
 
@@ -31,7 +31,7 @@ private:
     enum class Phase { Idle, Grow, WaitHigh, Shrink, WaitLow };
     Phase phase = Phase::Idle;
     float waited = 0;
-    int subscription = 0;
+    Engine::Disposable subscription;  // ends with the component
 };
 
 }  // namespace Orvane::Core

@@ -1,43 +1,30 @@
 #include "game/framework/ui/SelfRotate.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Orvane::Core {
 
 void SelfRotate::Start() {
-    spinning = isPlay;
+    if (isPlay) {
+        // Linear, so the steps join into an even spin.
+        rotation = Engine::Tween::LocalRotateBy(transform(), rotationAxis, stepSeconds)
+                       .SetEase(Engine::Ease::Linear)
+                       .SetLoops(-1, Engine::LoopType::Incremental);
+    }
 }
 
 void SelfRotate::Destruct(float time) {
-    destructIn = time;
+    Engine::GameObject* object = &gameObject();
+    Engine::Tween::DelayedCall(
+        time, [object] { Engine::GameObject::Destroy(object); }, true)
+        .SetLink(*object);
 }
 
 void SelfRotate::ResetRotation() {
-    spinning = false;
+    rotation.Kill();
     isPlay = false;
-    resetFrom = transform().localRotation();
-    resetTween.Start(0.5f);
-}
-
-void SelfRotate::Update() {
-    Engine::Transform& own = transform();
-    if (spinning) {
-        own.SetLocalRotation(
-            own.localRotation() *
-            Engine::Transform::FromEuler(rotationAxis * (Engine::Time::deltaTime / stepSeconds)));
-    } else if (resetTween.isRunning()) {
-        float t = resetTween.Step(Engine::Time::deltaTime);
-        own.SetLocalRotation(glm::slerp(resetFrom, glm::quat(1, 0, 0, 0), t));
-    }
-    if (destructIn >= 0) {
-        destructIn -= Engine::Time::unscaledDeltaTime;
-        if (destructIn <= 0) {
-            destructIn = -1;
-            Engine::GameObject::Destroy(&gameObject());
-        }
-    }
+    Engine::Tween::Rotate(transform(), glm::vec3(0.0f), resetSeconds);
 }
 
 void SelfRotate::Bind(SelfRotate& rotate, Engine::FieldReader& fields) {

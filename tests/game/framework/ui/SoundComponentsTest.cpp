@@ -5,7 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/framework/ui/AudioSoundDelay.h"
 #include "game/framework/ui/ButtonSound.h"
 #include "game/framework/ui/ParticleSoundSystem.h"
@@ -41,11 +43,18 @@ protected:
     Engine::NullAudioBackend* backend = nullptr;
 };
 
-TEST_F(SoundComponentsTest, ButtonSoundPlaysItsKeyOnEveryClick) {
-    auto& button = GameObject::Create("Button").AddComponent<Orvane::Core::ButtonSound>();
-    button.soundKey = "ButtonClick";
-    button.OnClick();
-    button.OnClick();
+TEST_F(SoundComponentsTest, ButtonSoundPlaysItsKeyOnEveryClickOfItsButton) {
+    GameObject& object = GameObject::Create("Button");
+    auto& button = object.AddComponent<Engine::Button>();
+    auto& sound = object.AddComponent<Orvane::Core::ButtonSound>();
+    sound.soundKey = "ButtonClick";
+    button.Press();
+    button.Press();
+    EXPECT_EQ(backend->VoiceCount(), 2u);
+
+    GameObject::Destroy(&sound);  // the button stays, silent
+    RunFrames(1);
+    button.Press();
     EXPECT_EQ(backend->VoiceCount(), 2u);
 }
 
@@ -88,7 +97,7 @@ TEST_F(SoundComponentsTest, ParticleSoundSystemFollowsTheEmissionInterval) {
         source.loop = true;
         auto& system = object.AddComponent<Orvane::Core::ParticleSoundSystem>();
         system.bornSound = source;
-        system.particleEmissionRate = c.rate;
+        object.AddComponent<Engine::ParticleSystem>().rateOverTime = c.rate;
         system.customInterval = c.customInterval;
         system.customIntervalValue = c.custom;
         object.SetActive(true);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Error.h"
+#include "engine/reactive/ReactiveSystem.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@ class UIHelpersTest : public UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
+        Engine::ReactiveSystem::Install(*app);
         Orvane::Core::UIHelperFields::RegisterAll();
     }
 };
@@ -84,23 +86,29 @@ TEST_F(UIHelpersTest, OnlyShortStillPressesAreTaps) {
     auto& gestures = area.gameObject().AddComponent<Orvane::Core::GestureHandler>();
     std::vector<glm::vec2> taps;
     std::vector<glm::vec2> drags;
-    gestures.Up.AddListener([&](glm::vec2 at) { taps.push_back(at); });
-    gestures.Dragged.AddListener([&](glm::vec2 by) { drags.push_back(by); });
+    std::vector<bool> holding;
+    auto tapped = gestures.Up.Subscribe([&](glm::vec2 at) { taps.push_back(at); });
+    auto dragged = gestures.Dragged.Subscribe([&](glm::vec2 by) { drags.push_back(by); });
+    auto held = gestures.Holding.Subscribe([&](bool on) { holding.push_back(on); });
 
     Tap({100, 100});
     MouseDown({300, 300});  // moved 20: not a tap, but a drag of 20
     MouseMove({320, 300});
     MouseUp({320, 300});
     MouseDown({500, 500});  // held 0.4 s: not a tap
-    EXPECT_TRUE(gestures.Holding());
+    EXPECT_TRUE(gestures.Holding.Value());
     RunFrames(24);
     MouseUp({500, 500});
     MouseDown({700, 700});  // moved 12, quickly: still a tap
     MouseMove({712, 700});
     MouseUp({712, 700});
-    EXPECT_FALSE(gestures.Holding());
+    EXPECT_FALSE(gestures.Holding.Value());
     EXPECT_EQ(taps, (std::vector<glm::vec2>{{100, 100}, {712, 700}}));
     EXPECT_EQ(drags, (std::vector<glm::vec2>{{20, 0}, {12, 0}}));
+    EXPECT_EQ(holding, (std::vector<bool>{false, true, false, true, false, true, false, true, false}));
+    MouseDown({900, 900});
+    gestures.Reset();
+    EXPECT_FALSE(gestures.Holding.Value());
 }
 
 TEST_F(UIHelpersTest, LimitedCanvasVeilsTheExcessOfTallScreens) {
