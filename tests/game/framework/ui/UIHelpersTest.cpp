@@ -152,9 +152,9 @@ TEST_F(UIHelpersTest, MovableSlidesInOnCreationAndSignalsEachArrival) {
         movable->MoveCompleted.Subscribe([&] { ++completed; });
     }
     EXPECT_EQ(panel.localPosition(), glm::vec3(10, -500, 0));  // starts at the target
-    RunFrames(15);
-    EXPECT_GT(panel.localPosition().y, -500);
-    EXPECT_LT(panel.localPosition().y, 0);
+    RunFrames(15);  // half the time: eased out, well ahead of a linear slide
+    float t = 0.5f;
+    EXPECT_NEAR(panel.localPosition().y, -500 * (1 - t) * (1 - t), 0.5f);
     EXPECT_EQ(completed, 0);
     RunFrames(16);
     EXPECT_EQ(panel.localPosition(), glm::vec3(10, 0, 0));
@@ -166,6 +166,13 @@ TEST_F(UIHelpersTest, MovableSlidesInOnCreationAndSignalsEachArrival) {
     EXPECT_EQ(panel.localPosition(), glm::vec3(10, -500, 0));
     EXPECT_EQ(completed, 2);
     EXPECT_TRUE(called);  // after MoveCompleted
+
+    movable->SlideToDefault();
+    RunFrames(5);
+    GameObject::Destroy(movable);  // its slide ends with it
+    RunFrames(40);
+    EXPECT_EQ(completed, 2);
+    EXPECT_LT(panel.localPosition().y, -100);
 }
 
 // Reads the scale after the frame's updates, before the end-of-frame destruction.
