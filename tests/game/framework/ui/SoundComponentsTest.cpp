@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIComponentFields.h"
 #include "game/framework/ui/AudioSoundDelay.h"
 #include "game/framework/ui/ButtonSound.h"
 #include "game/framework/ui/ParticleSoundSystem.h"
+#include "game/framework/ui/UIHelperFields.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace {
@@ -56,6 +60,18 @@ TEST_F(SoundComponentsTest, ButtonSoundPlaysItsKeyOnEveryClickOfItsButton) {
     RunFrames(1);
     button.Press();
     EXPECT_EQ(backend->VoiceCount(), 2u);
+}
+
+TEST_F(SoundComponentsTest, ButtonSoundFromATemplateSoundsItsKey) {
+    Engine::UIComponentFields::RegisterAll();
+    Orvane::Core::UIHelperFields::RegisterAll();
+    GameObject& object = Engine::Templates::InstantiateJson(nlohmann::ordered_json::parse(R"({
+        "name": "Buy", "rectTransform": {},
+        "components": [{"type": "Button"}, {"type": "ButtonSound", "soundKey": "Coin"}]})"),
+                                                            nullptr, "test");
+    object.GetComponent<Engine::Button>()->Press();
+    EXPECT_EQ(object.GetComponent<Orvane::Core::ButtonSound>()->soundKey, "Coin");
+    EXPECT_EQ(backend->VoiceCount(), 1u);
 }
 
 TEST_F(SoundComponentsTest, AudioSoundDelayPlaysDelayTimeAfterEachEnable) {
