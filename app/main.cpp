@@ -1,6 +1,61 @@
-#include <cstdio>
+#include <SDL.h>
 
-int main() {
-    std::puts("Zenkel TD: the engine is being built; nothing to play yet.");
-    return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "game/GameVersion.h"
+
+namespace {
+
+// SDL_VIDEODRIVER=offscreen or no X/Wayland display means there is nowhere to show a window.
+bool HasDisplay() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "offscreen") {
+        return false;
+    }
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = App::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "zenkel: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(App::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (!options->assetsDir.empty()) {
+        Engine::Resources::SetRoot(options->assetsDir);
+    }
+    if (options->validateAssets) {
+        std::puts("zenkel: asset validation is not available in this build yet.");
+        return 1;
+    }
+
+    bool headless = options->headless;
+    if (!headless && !HasDisplay()) {
+        std::puts("zenkel: no display found, running headless instead.");
+        headless = true;
+    }
+    const int frames = options->frames > 0 ? options->frames : (headless ? 600 : 0);
+    std::printf(
+        "%s %s: this build has the engine core (scene, templates, frame loop) and the screen "
+        "framework; the window and the battle come next.\n",
+        Project::kGameTitle, Project::GameVersion());
+
+    Engine::Application app(headless ? Engine::RunMode::Headless : Engine::RunMode::Windowed);
+    const int code = app.Run(frames);
+    std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
+                Engine::Time::time, headless ? "headless" : "in a window");
+    return code;
 }

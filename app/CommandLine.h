@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    int frames = 0;  // 0: until quit
+    std::string screenshot;
+    bool demo = false;
+    bool validateAssets = false;
+    std::string assetsDir;
+};
+
+// Parses argv; returns none and fills `error` for an unknown option or a bad value.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string HelpText();
+
+}  // namespace App

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+
+namespace Engine {
+
+class Component;
+class GameObject;
+
+// The one live scene: owns the root objects, runs the per-frame callbacks of every component and
+// destroys what was marked at the end of the frame.
+class Scene {
+public:
+    static Scene& Current();
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects; }
+
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    // Runs the deferred destructions, including those requested while destroying.
+    void FlushDestroyed();
+    // A new level: destroys every root that was not kept with DontDestroyOnLoad.
+    void LoadNew();
+    // Destroys everything at once, kept objects included (application quit, test teardown).
+    void Clear();
+
+    size_t LiveComponentCount() const { return behaviours.size() - holes; }
+
+    // While a batch is open, new components wait for Awake until the outermost batch closes, so
+    // a template's whole tree exists (and its references resolve) before any Awake runs.
+    class AwakeBatch {
+    public:
+        AwakeBatch();
+        ~AwakeBatch();
+        AwakeBatch(const AwakeBatch&) = delete;
+        AwakeBatch& operator=(const AwakeBatch&) = delete;
+    };
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void Compact();
+    template <class Call>
+    void ForEachActive(Call&& call);
+
+    std::vector<std::unique_ptr<GameObject>> rootObjects;
+    std::vector<Component*> behaviours;
+    size_t holes = 0;
+    int iterating = 0;
+    std::vector<Ref<GameObject>> pendingObjects;
+    std::vector<Ref<Component>> pendingComponents;
+    int batchDepth = 0;
+    std::vector<Ref<Component>> batched;
+};
+
+}  // namespace Engine

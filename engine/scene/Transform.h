@@ -1,0 +1,65 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+// Position, rotation and scale relative to the parent. Y is up; forward is +Z; Euler angles are
+// degrees applied in the order Z, X, Y.
+class Transform : public Component {
+public:
+    glm::vec3 localPosition() const { return localPositionValue; }
+    glm::quat localRotation() const { return localRotationValue; }
+    glm::vec3 localScale() const { return localScaleValue; }
+    void SetLocalPosition(const glm::vec3& value);
+    void SetLocalRotation(const glm::quat& value);
+    void SetLocalScale(const glm::vec3& value);
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;
+    glm::vec3 lossyScale() const;
+    void SetPosition(const glm::vec3& value);
+    void SetRotation(const glm::quat& value);
+    void SetEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::vec3 TransformPoint(const glm::vec3& point) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+    glm::vec3 TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
+
+    void Translate(const glm::vec3& offset) { SetPosition(position() + offset); }
+    void Rotate(const glm::vec3& eulerDegrees);
+    void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+
+    Transform* parent() const;
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform& GetChild(int index) const;
+    // A direct child by name, or a path "A/B" of names; null if absent.
+    Transform* Find(std::string_view path) const;
+
+    static glm::quat FromEuler(const glm::vec3& degrees);
+    static glm::vec3 ToEuler(const glm::quat& rotation);
+
+protected:
+    virtual void OnTransformChanged() {}
+
+private:
+    glm::vec3 localPositionValue{0.0f};
+    glm::quat localRotationValue{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScaleValue{1.0f};
+};
+
+}  // namespace Engine
