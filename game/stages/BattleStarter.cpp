@@ -1,18 +1,13 @@
 #include "game/stages/BattleStarter.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
+#include "game/framework/Transitioner.h"
 
 namespace Project {
 
 BattleStarter::Factory& BattleStarter::CurrentFactory() {
     static Factory factory;
     return factory;
-}
-
-std::function<void()>& BattleStarter::CurrentBack() {
-    static std::function<void()> back;
-    return back;
 }
 
 void BattleStarter::SetFactory(Factory factory) {
@@ -26,16 +21,8 @@ std::shared_ptr<IBattle> BattleStarter::Start(const Request& request) {
     return CurrentFactory()(request);
 }
 
-void BattleStarter::SetBack(std::function<void()> back) {
-    CurrentBack() = std::move(back);
-}
-
 void BattleStarter::Back() {
-    if (!CurrentBack()) {
-        Engine::Log::Error("No screen history to go back to");
-        return;
-    }
-    CurrentBack()();
+    Orvane::Core::Transitioner::Back();
 }
 
 }  // namespace Project

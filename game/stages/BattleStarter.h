@@ -26,13 +26,11 @@ public:
     // Throws Engine::Error when no factory is installed.
     static std::shared_ptr<IBattle> Start(const Request& request);
 
-    // "Back to the previous screen", installed by the screen framework.
-    static void SetBack(std::function<void()> back);
+    // The exit of a battle: back to the screen before it.
     static void Back();
 
 private:
     static Factory& CurrentFactory();
-    static std::function<void()>& CurrentBack();
 };
 
 }  // namespace Project

@@ -61,8 +61,9 @@ std::optional<TerrainData> CheckTerrain(ValidationReport& report, const std::str
 
 void CheckKind(ValidationReport& report, const std::string& path, const std::string& record, EnemyKind kind) {
     if (!Master::GetEnemyMaster(kind)) {
-        report.Problem(path, record, "wave names enemy kind " + std::to_string(static_cast<int>(kind)) +
-                                         ", which has no enemy record");
+        report.Problem(path, record,
+                       "wave names enemy kind " + std::to_string(static_cast<int>(kind)) +
+                           ", which has no enemy record");
     }
 }
 
@@ -88,7 +89,8 @@ void CheckSetting(ValidationReport& report, const std::string& record, const Sta
     const WaveSetting& s = info.waveSetting;
     if (s.structure != StageWaveStructure::waves_manually) {
         std::vector<EnemyKind> kinds{s.commonEnemy, s.miniBoss, s.boss};
-        for (const auto* list : {&s.highWaveCommonEnemies, &s.eliteEnemies, &s.specialEnemies, &s.terribleEnemies}) {
+        for (const auto* list :
+             {&s.highWaveCommonEnemies, &s.eliteEnemies, &s.specialEnemies, &s.terribleEnemies}) {
             kinds.insert(kinds.end(), list->begin(), list->end());
         }
         for (EnemyKind kind : kinds) {
@@ -98,7 +100,8 @@ void CheckSetting(ValidationReport& report, const std::string& record, const Sta
     auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
     for (int difficulty : {0, 2}) {
         try {
-            CheckWaveList(report, kDataset, record, WaveGenerator::GetWaves(info, difficulty, order), std::nullopt);
+            CheckWaveList(report, kDataset, record, WaveGenerator::GetWaves(info, difficulty, order),
+                          std::nullopt);
         } catch (const Engine::Error& e) {
             report.Problem(kDataset, record, e.what());
             break;
@@ -145,8 +148,9 @@ void CheckStageAssets(ValidationReport& report) {
         CheckSetting(report, record, *context->stageInfo, context->stageOrder);
     }
     if (static_cast<int>(list.size()) <= EndlessChains::firstStage) {
-        report.Problem(kDataset, "", "the endless mode needs a stage at position " +
-                                         std::to_string(EndlessChains::firstStage));
+        report.Problem(
+            kDataset, "",
+            "the endless mode needs a stage at position " + std::to_string(EndlessChains::firstStage));
     }
     for (const auto* builtIns : {&GameContext::exercises(), &GameContext::experiments()}) {
         for (const auto& context : *builtIns) {
