@@ -62,8 +62,7 @@ std::optional<TerrainData> CheckTerrain(ValidationReport& report, const std::str
 void CheckKind(ValidationReport& report, const std::string& path, const std::string& record, EnemyKind kind) {
     if (!Master::GetEnemyMaster(kind)) {
         report.Problem(path, record,
-                       "wave names enemy kind " + std::to_string(static_cast<int>(kind)) +
-                           ", which has no enemy record");
+                       "wave names enemy kind " + EnumToString(kind) + ", which has no enemy record");
     }
 }
 
