@@ -219,8 +219,7 @@ std::vector<WaveEnemyInfo> WaveGenerator::GenerateEnemyInfos(const std::vector<E
     for (int i = 0; i < n; ++i) {
         auto master = Master::GetEnemyMaster(kinds[i]);
         if (!master) {
-            throw Engine::Error("Can't find master data: enemy " +
-                                std::to_string(static_cast<int>(kinds[i])));
+            throw Engine::Error("Can't find master data: " + EnumToString(kinds[i]));
         }
         int amount = totalAmount;
         if (n >= 2) {
