@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -17,6 +18,7 @@ enum class AttackKind : std::int32_t {
 
 template <>
 struct EnumMembers<AttackKind> {
+    static constexpr std::string_view type = "AttackKind";
     static constexpr std::array<EnumMember<AttackKind>, 4> list{{
         EnumMember<AttackKind>{AttackKind::Normal, "Normal"},
         EnumMember<AttackKind>{AttackKind::Sharp, "Sharp"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -20,6 +21,7 @@ enum class DebuffKind : std::int32_t {
 
 template <>
 struct EnumMembers<DebuffKind> {
+    static constexpr std::string_view type = "DebuffKind";
     static constexpr std::array<EnumMember<DebuffKind>, 6> list{{
         EnumMember<DebuffKind>{DebuffKind::None, "None"},
         EnumMember<DebuffKind>{DebuffKind::Slow, "Slow"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -15,6 +16,7 @@ enum class DramaKind : std::int32_t {
 
 template <>
 struct EnumMembers<DramaKind> {
+    static constexpr std::string_view type = "DramaKind";
     static constexpr std::array<EnumMember<DramaKind>, 2> list{{
         EnumMember<DramaKind>{DramaKind::Earth, "Earth"},
         EnumMember<DramaKind>{DramaKind::InsideOfUfo, "InsideOfUfo"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -52,6 +53,7 @@ enum class EnemyKind : std::int32_t {
 
 template <>
 struct EnumMembers<EnemyKind> {
+    static constexpr std::string_view type = "EnemyKind";
     static constexpr std::array<EnumMember<EnemyKind>, 39> list{{
         EnumMember<EnemyKind>{EnemyKind::None, "None"},
         EnumMember<EnemyKind>{EnemyKind::Zenkel, "Zenkel"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -16,6 +17,7 @@ enum class EnemyStatusAffect : std::int32_t {
 
 template <>
 struct EnumMembers<EnemyStatusAffect> {
+    static constexpr std::string_view type = "EnemyStatusAffect";
     static constexpr std::array<EnumMember<EnemyStatusAffect>, 3> list{{
         EnumMember<EnemyStatusAffect>{EnemyStatusAffect::Health, "Health"},
         EnumMember<EnemyStatusAffect>{EnemyStatusAffect::Speed, "Speed"},

@@ -16,7 +16,8 @@ struct EnumMember {
     std::string_view name;
 };
 
-// Specialised next to each enumeration: `static constexpr std::array<EnumMember<T>, N> list`.
+// Specialised next to each enumeration: the enumeration's name `type` and its members
+// `static constexpr std::array<EnumMember<T>, N> list`.
 template <typename T>
 struct EnumMembers;
 

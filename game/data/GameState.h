@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -18,6 +19,7 @@ enum class GameState : std::int32_t {
 
 template <>
 struct EnumMembers<GameState> {
+    static constexpr std::string_view type = "GameState";
     static constexpr std::array<EnumMember<GameState>, 5> list{{
         EnumMember<GameState>{GameState::Interval, "Interval"},
         EnumMember<GameState>{GameState::Wave, "Wave"},

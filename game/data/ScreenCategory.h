@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -19,6 +20,7 @@ enum class ScreenCategory : std::int32_t {
 
 template <>
 struct EnumMembers<ScreenCategory> {
+    static constexpr std::string_view type = "ScreenCategory";
     static constexpr std::array<EnumMember<ScreenCategory>, 6> list{{
         EnumMember<ScreenCategory>{ScreenCategory::Exercise, "Exercise"},
         EnumMember<ScreenCategory>{ScreenCategory::Stage, "Stage"},

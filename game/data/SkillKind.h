@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -16,6 +17,7 @@ enum class SkillKind : std::int32_t {
 
 template <>
 struct EnumMembers<SkillKind> {
+    static constexpr std::string_view type = "SkillKind";
     static constexpr std::array<EnumMember<SkillKind>, 3> list{{
         EnumMember<SkillKind>{SkillKind::TomatoCart, "TomatoCart"},
         EnumMember<SkillKind>{SkillKind::TomatoShower, "TomatoShower"},

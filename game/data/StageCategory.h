@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -17,6 +18,7 @@ enum class StageCategory : std::int32_t {
 
 template <>
 struct EnumMembers<StageCategory> {
+    static constexpr std::string_view type = "StageCategory";
     static constexpr std::array<EnumMember<StageCategory>, 4> list{{
         EnumMember<StageCategory>{StageCategory::Exercise, "Exercise"},
         EnumMember<StageCategory>{StageCategory::Beginner, "Beginner"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -20,6 +21,7 @@ enum class StageSegment : std::int32_t {
 
 template <>
 struct EnumMembers<StageSegment> {
+    static constexpr std::string_view type = "StageSegment";
     static constexpr std::array<EnumMember<StageSegment>, 7> list{{
         EnumMember<StageSegment>{StageSegment::FirstQuarter, "FirstQuarter"},
         EnumMember<StageSegment>{StageSegment::SecondQuarter, "SecondQuarter"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -17,6 +18,7 @@ enum class StageWaveStructure : std::int32_t {
 
 template <>
 struct EnumMembers<StageWaveStructure> {
+    static constexpr std::string_view type = "StageWaveStructure";
     static constexpr std::array<EnumMember<StageWaveStructure>, 4> list{{
         EnumMember<StageWaveStructure>{StageWaveStructure::waves_manually, "waves_manually"},
         EnumMember<StageWaveStructure>{StageWaveStructure::waves_10, "waves_10"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -15,6 +16,7 @@ enum class StatusEffectType : std::int32_t {
 
 template <>
 struct EnumMembers<StatusEffectType> {
+    static constexpr std::string_view type = "StatusEffectType";
     static constexpr std::array<EnumMember<StatusEffectType>, 2> list{{
         EnumMember<StatusEffectType>{StatusEffectType::Buff, "Buff"},
         EnumMember<StatusEffectType>{StatusEffectType::Debuff, "Debuff"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -17,6 +18,7 @@ enum class TargetMethod : std::int32_t {
 
 template <>
 struct EnumMembers<TargetMethod> {
+    static constexpr std::string_view type = "TargetMethod";
     static constexpr std::array<EnumMember<TargetMethod>, 4> list{{
         EnumMember<TargetMethod>{TargetMethod::Find, "Find"},
         EnumMember<TargetMethod>{TargetMethod::Random, "Random"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -18,6 +19,7 @@ enum class TargetPriority : std::int32_t {
 
 template <>
 struct EnumMembers<TargetPriority> {
+    static constexpr std::string_view type = "TargetPriority";
     static constexpr std::array<EnumMember<TargetPriority>, 5> list{{
         EnumMember<TargetPriority>{TargetPriority::First, "First"},
         EnumMember<TargetPriority>{TargetPriority::Nearest, "Nearest"},

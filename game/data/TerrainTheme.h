@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -18,6 +19,7 @@ enum class TerrainTheme : std::int32_t {
 
 template <>
 struct EnumMembers<TerrainTheme> {
+    static constexpr std::string_view type = "TerrainTheme";
     static constexpr std::array<EnumMember<TerrainTheme>, 5> list{{
         EnumMember<TerrainTheme>{TerrainTheme::Plain, "Plain"},
         EnumMember<TerrainTheme>{TerrainTheme::Water, "Water"},

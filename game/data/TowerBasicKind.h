@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -29,6 +30,7 @@ enum class TowerBasicKind : std::int32_t {
 
 template <>
 struct EnumMembers<TowerBasicKind> {
+    static constexpr std::string_view type = "TowerBasicKind";
     static constexpr std::array<EnumMember<TowerBasicKind>, 16> list{{
         EnumMember<TowerBasicKind>{TowerBasicKind::Warrior, "Warrior"},
         EnumMember<TowerBasicKind>{TowerBasicKind::Hammerer, "Hammerer"},

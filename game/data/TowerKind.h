@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -142,6 +143,7 @@ enum class TowerKind : std::int32_t {
 
 template <>
 struct EnumMembers<TowerKind> {
+    static constexpr std::string_view type = "TowerKind";
     static constexpr std::array<EnumMember<TowerKind>, 128> list{{
         EnumMember<TowerKind>{TowerKind::Warrior, "Warrior"},
         EnumMember<TowerKind>{TowerKind::Warrior_Damage1, "Warrior_Damage1"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -16,6 +17,7 @@ enum class TowerSpeciality : std::int32_t {
 
 template <>
 struct EnumMembers<TowerSpeciality> {
+    static constexpr std::string_view type = "TowerSpeciality";
     static constexpr std::array<EnumMember<TowerSpeciality>, 3> list{{
         EnumMember<TowerSpeciality>{TowerSpeciality::Normal, "Normal"},
         EnumMember<TowerSpeciality>{TowerSpeciality::Freezer, "Freezer"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -16,6 +17,7 @@ enum class TowerStatusAffect : std::int32_t {
 
 template <>
 struct EnumMembers<TowerStatusAffect> {
+    static constexpr std::string_view type = "TowerStatusAffect";
     static constexpr std::array<EnumMember<TowerStatusAffect>, 3> list{{
         EnumMember<TowerStatusAffect>{TowerStatusAffect::Damage, "Damage"},
         EnumMember<TowerStatusAffect>{TowerStatusAffect::AttackSpeed, "AttackSpeed"},

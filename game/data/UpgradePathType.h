@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -18,6 +19,7 @@ enum class UpgradePathType : std::int32_t {
 
 template <>
 struct EnumMembers<UpgradePathType> {
+    static constexpr std::string_view type = "UpgradePathType";
     static constexpr std::array<EnumMember<UpgradePathType>, 4> list{{
         EnumMember<UpgradePathType>{UpgradePathType::None, "None"},
         EnumMember<UpgradePathType>{UpgradePathType::ToOne, "ToOne"},

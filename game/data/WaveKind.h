@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/data/EnumText.h"
 
@@ -19,6 +20,7 @@ enum class WaveKind : std::int32_t {
 
 template <>
 struct EnumMembers<WaveKind> {
+    static constexpr std::string_view type = "WaveKind";
     static constexpr std::array<EnumMember<WaveKind>, 6> list{{
         EnumMember<WaveKind>{WaveKind::Normal, "Normal"},
         EnumMember<WaveKind>{WaveKind::Elite, "Elite"},

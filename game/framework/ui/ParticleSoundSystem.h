@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace Orvane::Core {
+
+// Plays a sound in step with a particle system's emission: once at its first frame, then every
+// emission interval.
+class ParticleSoundSystem : public Engine::Component {
+public:
+    // Particles per second of the emitting system, set by whoever attaches the particle system.
+    float particleEmissionRate = 0;
+    Engine::Ref<Engine::AudioSource> bornSound;
+    bool customInterval = false;
+    float customIntervalValue = 0;
+    float emitRate = 0;  // seconds between two sounds
+    float timeCount = 0;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void PlayBornSound();
+};
+
+}  // namespace Orvane::Core
