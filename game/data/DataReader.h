@@ -39,6 +39,19 @@ public:
         return value ? EnumValue<T>(*value, record, field, fallback) : fallback;
     }
 
+    // The kind a record describes. Missing or unknown, it comes back as no member (-1), so checks
+    // can tell such a record from a real one.
+    template <TextEnum T>
+    T Key(const Json& object, const std::string& record, const char* field) {
+        T none = static_cast<T>(-1);
+        return Require(object, record, field) ? Enum(object, record, field, none) : none;
+    }
+    // How problems name a record: "towers_Cannon[3] Cannon_Damage2", or the position alone.
+    template <TextEnum T>
+    static std::string Where(const std::string& record, T key) {
+        return EnumName(key) ? record + " " + EnumToString(key) : record;
+    }
+
     template <TextEnum T>
     std::vector<T> EnumList(const Json& object, const std::string& record, const char* field) {
         std::vector<T> values;

@@ -21,10 +21,8 @@ std::vector<AttackKindToFloat> ReadFactors(const DataReader::Json& json, const s
 
 EnemyInfo EnemyInfo::Read(const DataReader::Json& json, const std::string& record, DataReader& reader) {
     EnemyInfo info;
-    if (reader.Require(json, record, "kind")) {
-        info.kind = reader.Enum(json, record, "kind", info.kind);
-    }
-    std::string where = record + " " + EnumToString(info.kind);
+    info.kind = reader.Key<EnemyKind>(json, record, "kind");
+    std::string where = DataReader::Where(record, info.kind);
     info.name = reader.String(json, where, "name");
     info.life = reader.Float(json, where, "life");
     info.speed = reader.Float(json, where, "speed");

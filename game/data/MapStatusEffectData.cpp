@@ -32,10 +32,8 @@ std::vector<const TowerStatusEffectData*> MapStatusEffectData::EffectsOnTower(To
 MapStatusEffectData MapStatusEffectData::Read(const DataReader::Json& json, const std::string& record,
                                               DataReader& reader) {
     MapStatusEffectData data;
-    if (reader.Require(json, record, "TerrainTheme")) {
-        data.TerrainTheme = reader.Enum(json, record, "TerrainTheme", data.TerrainTheme);
-    }
-    std::string where = record + " " + EnumToString(data.TerrainTheme);
+    data.TerrainTheme = reader.Key<Project::TerrainTheme>(json, record, "TerrainTheme");
+    std::string where = DataReader::Where(record, data.TerrainTheme);
     if (const DataReader::Json* list = reader.Array(json, where, "TowerStatusEffectDatas")) {
         for (size_t i = 0; i < list->size(); ++i) {
             data.TowerStatusEffectDatas.push_back(TowerStatusEffectData::Read(

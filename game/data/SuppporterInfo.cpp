@@ -5,10 +5,8 @@ namespace Project {
 SuppporterInfo SuppporterInfo::Read(const DataReader::Json& json, const std::string& record,
                                     DataReader& reader) {
     SuppporterInfo info;
-    if (reader.Require(json, record, "kind")) {
-        info.kind = reader.Enum(json, record, "kind", info.kind);
-    }
-    std::string where = record + " " + EnumToString(info.kind);
+    info.kind = reader.Key<TowerKind>(json, record, "kind");
+    std::string where = DataReader::Where(record, info.kind);
     info.name = reader.String(json, where, "name");
     info.hero = reader.Bool(json, where, "hero");
     info.appearance = reader.Enum(json, where, "appearance", info.kind);
