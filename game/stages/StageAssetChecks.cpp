@@ -20,6 +20,9 @@ namespace Project {
 namespace {
 
 constexpr const char* kDataset = "Data/StageDataset";
+// The world map is a grid of 128 by 128 tiles around the origin.
+constexpr int kMapLow = -64;
+constexpr int kMapHigh = 63;
 
 bool Contains(const std::vector<glm::ivec2>& list, const glm::ivec2& a) {
     return std::find(list.begin(), list.end(), a) != list.end();
@@ -142,6 +145,13 @@ void CheckStageAssets(ValidationReport& report) {
             report.Problem(kDataset, record, "stage has no stageId");
         } else if (!ids.insert(context->stageId).second) {
             report.Problem(kDataset, record, "stageId is used by an earlier stage");
+        }
+        const glm::ivec2 a = context->address;
+        if (a.x < kMapLow || a.x > kMapHigh || a.y < kMapLow || a.y > kMapHigh) {
+            report.Problem(kDataset, record,
+                           "address (" + std::to_string(a.x) + ", " + std::to_string(a.y) +
+                               ") lies outside the map (" + std::to_string(kMapLow) + " to " +
+                               std::to_string(kMapHigh) + ")");
         }
         CheckTerrain(report, record, context->terrainFile);
         CheckSetting(report, record, *context->stageInfo, context->stageOrder);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "game/stages/ExserciseGenerator.h"
 #include "game/stages/GameContext.h"
 #include "game/stages/StageManager.h"
@@ -11,6 +14,14 @@ using namespace Project;
 
 namespace {
 class CatalogueTest : public StageFixture {};
+
+std::vector<std::pair<TowerKind, int>> Stock(const std::vector<TowerStockData>& stock) {
+    std::vector<std::pair<TowerKind, int>> pairs;
+    for (const auto& entry : stock) {
+        pairs.emplace_back(entry.towerKind, entry.quantity);
+    }
+    return pairs;
+}
 }  // namespace
 
 TEST_F(CatalogueTest, RecordsBecomeContexts) {
@@ -68,8 +79,8 @@ TEST(BuiltInStagesTest, ExercisesAndExperimentAsTabled) {
     const auto& third = *exercises[3];
     EXPECT_EQ(third.terrainTheme, TerrainTheme::Ice);
     EXPECT_EQ(third.money, 1100);
-    EXPECT_EQ(third.availableTowers,
-              (std::vector<TowerStockData>{{TowerKind::Warrior, 1}, {TowerKind::Cannon, 2}}));
+    EXPECT_EQ(Stock(third.availableTowers),
+              (std::vector<std::pair<TowerKind, int>>{{TowerKind::Warrior, 1}, {TowerKind::Cannon, 2}}));
     EXPECT_EQ(third.skills,
               (std::vector<SkillData>{
                   {SkillKind::TomatoCart, 3}, {SkillKind::TomatoBomb, 1}, {SkillKind::TomatoShower, 1}}));
@@ -107,12 +118,13 @@ TEST(ExserciseGeneratorTest, LevelsBeyondTheListWrapWithMoreCoins) {
     EXPECT_EQ(twelve->blueprint->randomSeed, 12);
     EXPECT_EQ(twelve->blueprint->start, 7);
     EXPECT_EQ(twelve->blueprint->totalWaves, 1);
-    EXPECT_EQ(twelve->availableTowers, (std::vector<TowerStockData>{{TowerKind::Cannon, 1},
-                                                                    {TowerKind::Gluer, 1},
-                                                                    {TowerKind::Warrior, 1},
-                                                                    {TowerKind::Hammerer, 1},
-                                                                    {TowerKind::Sniper, 1},
-                                                                    {TowerKind::Sprinkler, 1}}));
+    EXPECT_EQ(Stock(twelve->availableTowers),
+              (std::vector<std::pair<TowerKind, int>>{{TowerKind::Cannon, 1},
+                                                      {TowerKind::Gluer, 1},
+                                                      {TowerKind::Warrior, 1},
+                                                      {TowerKind::Hammerer, 1},
+                                                      {TowerKind::Sniper, 1},
+                                                      {TowerKind::Sprinkler, 1}}));
     ExserciseGenerator::GetExercise(12);
     EXPECT_EQ(entry->money, money + 1000);
 

@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
+#include "game/data/Master.h"
 
-// Points the resource root at the small stage fixtures for one test.
+// Points the resource root at the small stage fixtures for one test. The enemy records come from the
+// shipped data, read before the root moves, since the generator needs their speeds.
 class StageFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Resources::SetRoot(ZENKEL_FIXTURES_DIR "/stages"); }
-    void TearDown() override { Engine::Resources::SetRoot(ZENKEL_ASSETS_DIR); }
+    void SetUp() override {
+        Project::Master::Clear();
+        Project::Master::LoadEnemyMasterDataset();
+        Engine::Resources::SetRoot(ZENKEL_FIXTURES_DIR "/stages");
+    }
+    void TearDown() override {
+        Engine::Resources::SetRoot(ZENKEL_ASSETS_DIR);
+        Project::Master::Clear();
+    }
 };
