@@ -1,6 +1,8 @@
 #include "game/stages/BalanceLab.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Error.h"
+#include "game/data/Master.h"
 #include "game/progress/TowerUnlocker.h"
 #include "game/stages/BattleStarter.h"
 #include "game/stages/GameContext.h"
@@ -24,7 +26,13 @@ std::shared_ptr<IBattle> BalanceLab::CreateInfinityStage(const WaveList& waves) 
 }
 
 std::shared_ptr<IBattle> BalanceLab::StartLab() {
+    Engine::Application::targetFrameRate = 60;
     GameContext::LoadStageDataset();
+    Master::LoadEnemyMasterDataset();
+    // A second load would list every unit twice.
+    if (!Master::TowerData()) {
+        Master::LoadTowerMasterDataset();
+    }
     auto battle = CreateInfinityStage(Scaffold::longWaves());
     if (!battle) {
         throw Engine::Error("The battle factory gave no battle for the balance lab");

@@ -84,4 +84,21 @@ GameContext::ContextList& GameContext::experiments() {
     return list;
 }
 
+std::shared_ptr<const MapStatusEffectDataset> GameContext::MapStatusEffectData() {
+    return GetMapStatusEffectDatas();
+}
+
+std::shared_ptr<const MapStatusEffectDataset> GameContext::GetMapStatusEffectDatas() {
+    return MapStatusEffectDataset::Shared();
+}
+
+std::shared_ptr<const MapStatusEffectDataset> GameContext::LoadMapStatusEffectDataset() {
+    MapStatusEffectDataset::Reset();
+    return MapStatusEffectDataset::Shared();
+}
+
+std::shared_ptr<const Project::MapStatusEffectData> GameContext::GetEffectStatusInMap() const {
+    return MapStatusEffectDataset::EffectStatusInMap(terrainTheme);
+}
+
 }  // namespace Project

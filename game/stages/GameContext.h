@@ -10,6 +10,8 @@
 
 #include "game/data/Blueprint.h"
 #include "game/data/GameResultData.h"
+#include "game/data/MapStatusEffectData.h"
+#include "game/data/MapStatusEffectDataset.h"
 #include "game/data/StageCategory.h"
 #include "game/data/TerrainTheme.h"
 #include "game/data/TowerKind.h"
@@ -73,6 +75,14 @@ public:
     static void LoadStageDataset();
     static ContextList& exercises();
     static ContextList& experiments();
+
+    // The island effects of every theme, loaded on first use and again while missing or empty.
+    static std::shared_ptr<const MapStatusEffectDataset> MapStatusEffectData();
+    static std::shared_ptr<const MapStatusEffectDataset> GetMapStatusEffectDatas();
+    // Reads "Data/MapStatusEffect" afresh.
+    static std::shared_ptr<const MapStatusEffectDataset> LoadMapStatusEffectDataset();
+    // The entry of this stage's theme; logs and gives none when the theme has no entry.
+    std::shared_ptr<const Project::MapStatusEffectData> GetEffectStatusInMap() const;
 
 private:
     static ContextList& Catalogue();

@@ -112,7 +112,17 @@ void CheckSetting(ValidationReport& report, const std::string& record, const Sta
     Engine::Log::SetSink(previous);
 }
 
-void CheckBuiltIn(ValidationReport& report, const GameContext& context) {
+void CheckTheme(ValidationReport& report, const std::string& record, const GameContext& context,
+                const MapStatusEffectDataset* effects) {
+    if (effects && !effects->Find(context.terrainTheme)) {
+        report.Problem(std::string(MapStatusEffectDataset::path), record,
+                       "no entry for theme " + EnumToString(context.terrainTheme));
+    }
+}
+
+void CheckBuiltIn(ValidationReport& report, const GameContext& context,
+                  const MapStatusEffectDataset* effects) {
+    CheckTheme(report, context.title, context, effects);
     auto terrain = CheckTerrain(report, context.title, context.terrainFile);
     if (context.waves) {
         CheckWaveList(report, "Terrains/" + context.terrainFile, context.title, *context.waves, terrain);
@@ -137,6 +147,13 @@ void CheckStageAssets(ValidationReport& report) {
         report.Problem(kDataset, "", e.what());
         return;
     }
+    // Every theme a stage uses needs its island effects; none when the asset cannot be read.
+    std::shared_ptr<const MapStatusEffectDataset> effects;
+    try {
+        effects = GameContext::LoadMapStatusEffectDataset();
+    } catch (const Engine::Error& e) {
+        report.Problem(std::string(MapStatusEffectDataset::path), "", e.what());
+    }
     const auto& list = GameContext::GetList();
     std::set<std::string> ids;
     for (const auto& context : list) {
@@ -153,6 +170,7 @@ void CheckStageAssets(ValidationReport& report) {
                                ") lies outside the map (" + std::to_string(kMapLow) + " to " +
                                std::to_string(kMapHigh) + ")");
         }
+        CheckTheme(report, record, *context, effects.get());
         CheckTerrain(report, record, context->terrainFile);
         CheckSetting(report, record, *context->stageInfo, context->stageOrder);
     }
@@ -163,7 +181,7 @@ void CheckStageAssets(ValidationReport& report) {
     }
     for (const auto* builtIns : {&GameContext::exercises(), &GameContext::experiments()}) {
         for (const auto& context : *builtIns) {
-            CheckBuiltIn(report, *context);
+            CheckBuiltIn(report, *context, effects.get());
         }
     }
     CheckTerrain(report, "balance lab", "lab");

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/stages/BuiltInStages.h"
 #include "game/stages/ExserciseGenerator.h"
 #include "game/stages/GameContext.h"
 #include "game/stages/StageManager.h"
@@ -67,7 +68,8 @@ TEST_F(CatalogueTest, LookupsFindTheFirstMatch) {
 }
 
 TEST(BuiltInStagesTest, ExercisesAndExperimentAsTabled) {
-    const auto& exercises = GameContext::exercises();
+    // A fresh list: the shared one is changed by the exercise generator.
+    const auto exercises = BuiltInStages::CreateExercises();
     ASSERT_EQ(exercises.size(), 12u);
     for (size_t i = 0; i < exercises.size(); ++i) {
         EXPECT_EQ(exercises[i]->terrainFile, "exercise-" + std::to_string(i));
@@ -91,7 +93,7 @@ TEST(BuiltInStagesTest, ExercisesAndExperimentAsTabled) {
     EXPECT_EQ(exercises[9]->cameraZoomValue, (std::pair<int, int>{45, 30}));
     EXPECT_EQ(WaveLayout::GroupsOfWave(*exercises[11]->waves, 0).size(), 5u);
 
-    const auto& experiment = *GameContext::experiments().at(0);
+    const auto& experiment = *BuiltInStages::CreateExperiments().at(0);
     EXPECT_EQ(experiment.title, "Experiment 0");
     EXPECT_EQ(experiment.life, 10000);
     EXPECT_FALSE(experiment.waves);
@@ -131,4 +133,21 @@ TEST(ExserciseGeneratorTest, LevelsBeyondTheListWrapWithMoreCoins) {
     auto later = ExserciseGenerator::GetExercise(25);  // two laps back: entry 5
     EXPECT_EQ(later, GameContext::exercises()[5]);
     EXPECT_EQ(later->blueprint->start, 9);
+}
+
+TEST(GameContextMapEffectsTest, ThemeSelectsTheEntryAndALoadReadsAfresh) {
+    Engine::Resources::SetRoot(ZENKEL_FIXTURES_DIR "/data/registry");
+    GameContext::LoadMapStatusEffectDataset();
+    GameContext stage(false);
+    stage.terrainTheme = TerrainTheme::Ice;
+    auto ice = stage.GetEffectStatusInMap();
+    ASSERT_TRUE(ice);
+    EXPECT_EQ(ice->TowerStatusEffectDatas.size(), 2u);  // the first of the two Ice entries
+    stage.terrainTheme = TerrainTheme::Plain;
+    EXPECT_FALSE(stage.GetEffectStatusInMap());
+
+    Engine::Resources::SetRoot(ZENKEL_ASSETS_DIR);
+    EXPECT_EQ(GameContext::MapStatusEffectData()->MapStatusEffectDatas.size(), 2u);  // still held
+    EXPECT_EQ(GameContext::LoadMapStatusEffectDataset()->MapStatusEffectDatas.size(), 5u);
+    EXPECT_TRUE(stage.GetEffectStatusInMap());
 }

@@ -33,4 +33,5 @@ TEST_F(StageAssetChecksFixture, FaultyCatalogueNamesEachFault) {
     EXPECT_FALSE(Reported(report, "address (-5, 9)"));
     EXPECT_TRUE(Reported(report, "Terrains/t [a]: terrain image not found"));
     EXPECT_TRUE(Reported(report, "the endless mode needs a stage at position 10"));
+    EXPECT_TRUE(Reported(report, "Data/MapStatusEffect [a]: no entry for theme Ice"));
 }
