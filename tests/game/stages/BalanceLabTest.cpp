@@ -2,41 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "game/data/Master.h"
-#include "game/stages/BattleStarter.h"
 #include "game/stages/WaveLayout.h"
+#include "tests/game/stages/FakeBattleFixture.h"
 
 using namespace Project;
 
 namespace {
 
-class FakeBattle : public IBattle {
-public:
-    void ShowEnemyOptionFunction() override { ++chooserShown; }
-    int chooserShown = 0;
-};
-
-class BalanceLabTest : public ::testing::Test {
+class BalanceLabTest : public FakeBattleFixture {
 protected:
     void SetUp() override {
+        FakeBattleFixture::SetUp();
         Master::Clear();
-        BattleStarter::SetFactory([this](const BattleStarter::Request& request) -> std::shared_ptr<IBattle> {
-            requests.push_back(request);
-            return battle;
-        });
     }
     void TearDown() override {
-        BattleStarter::SetFactory(nullptr);
         Engine::Application::targetFrameRate = 60;
         Master::Clear();
+        FakeBattleFixture::TearDown();
     }
-
-    std::shared_ptr<FakeBattle> battle = std::make_shared<FakeBattle>();
-    std::vector<BattleStarter::Request> requests;
 };
 
 }  // namespace
