@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "game/GameVersion.h"
+#include "game/validation/AssetValidation.h"
 
 namespace {
 
@@ -19,6 +20,19 @@ bool HasDisplay() {
         return false;
     }
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
+int ValidateAssets() {
+    const Project::ValidationReport report = Project::ValidateAllAssets();
+    for (const auto& problem : report.Problems()) {
+        std::printf("%s\n", problem.c_str());
+    }
+    if (report.Ok()) {
+        std::printf("zenkel: every asset under %s checks out.\n", Engine::Resources::Root().string().c_str());
+        return 0;
+    }
+    std::printf("zenkel: %zu asset problem(s) found.\n", report.Problems().size());
+    return 1;
 }
 
 }  // namespace
@@ -38,8 +52,7 @@ int main(int argc, char** argv) {
         Engine::Resources::SetRoot(options->assetsDir);
     }
     if (options->validateAssets) {
-        std::puts("zenkel: asset validation is not available in this build yet.");
-        return 1;
+        return ValidateAssets();
     }
 
     bool headless = options->headless;

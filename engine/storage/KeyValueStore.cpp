@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -46,12 +47,7 @@ bool SyncFolder(const std::filesystem::path& folder) {
 }
 
 std::string TimeSuffix() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
+    return Clock::FormatLocal(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
 }
 
 }  // namespace

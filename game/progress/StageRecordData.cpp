@@ -1,5 +1,7 @@
 #include "game/progress/StageRecordData.h"
 
+#include "engine/core/Clock.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -27,12 +29,7 @@ StageRecordData StageRecordData::FromJson(const nlohmann::ordered_json& json) {
 }
 
 std::string StageRecordData::FormatDateTime(Clock::time_point time) {
-    const std::time_t seconds = Clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return Engine::Clock::FormatLocal(time, "%Y-%m-%d %H:%M:%S");
 }
 
 std::optional<StageRecordData::Clock::time_point> StageRecordData::ParseDateTime(const std::string& text) {
