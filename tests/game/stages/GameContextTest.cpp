@@ -93,7 +93,8 @@ TEST(BuiltInStagesTest, ExercisesAndExperimentAsTabled) {
     EXPECT_EQ(exercises[9]->cameraZoomValue, (std::pair<int, int>{45, 30}));
     EXPECT_EQ(WaveLayout::GroupsOfWave(*exercises[11]->waves, 0).size(), 5u);
 
-    const auto& experiment = *BuiltInStages::CreateExperiments().at(0);
+    const auto experiments = BuiltInStages::CreateExperiments();
+    const auto& experiment = *experiments.at(0);
     EXPECT_EQ(experiment.title, "Experiment 0");
     EXPECT_EQ(experiment.life, 10000);
     EXPECT_FALSE(experiment.waves);
