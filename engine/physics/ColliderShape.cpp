@@ -127,6 +127,28 @@ bool SegmentHitsTriangle(const glm::vec3& p, const glm::vec3& q, const glm::vec3
     return t && *t <= length;
 }
 
+// The triangle's normal and its in-plane edge normals are separating axes for a triangle and a swept
+// sphere; a gap wider than the radius on one of them rules the pair out at a fraction of the exact test.
+bool RoundSeparatedFromTriangle(const glm::vec3& p, const glm::vec3& q, float r, const glm::vec3* tri) {
+    const glm::vec3 normal = glm::cross(tri[1] - tri[0], tri[2] - tri[0]);
+    auto separated = [&](const glm::vec3& axis) {
+        const float p0 = glm::dot(tri[0], axis), p1 = glm::dot(tri[1], axis), p2 = glm::dot(tri[2], axis);
+        const float s0 = glm::dot(p, axis), s1 = glm::dot(q, axis);
+        const float gap =
+            std::max(std::min(s0, s1) - std::max({p0, p1, p2}), std::min({p0, p1, p2}) - std::max(s0, s1));
+        return gap > 0 && gap * gap > r * r * glm::dot(axis, axis);
+    };
+    if (separated(normal)) {
+        return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (separated(glm::cross(normal, tri[(i + 1) % 3] - tri[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 float SegmentTriangleDistance2(const glm::vec3& p, const glm::vec3& q, const glm::vec3* tri) {
     if (SegmentHitsTriangle(p, q, tri[0], tri[1], tri[2])) {
         return 0;
@@ -322,7 +344,10 @@ bool PolytopesOverlap(const Polytope& first, const Polytope& second) {
 float SegmentBoxDistance2(const ColliderShape& box, const glm::vec3& p, const glm::vec3& q) {
     glm::vec3 d = q - p;
     float length = glm::length(d);
-    if (length > epsilon && RayBox(box, p, d / length, length)) {
+    if (length <= epsilon) {
+        return PointBoxDistance2(box, p);
+    }
+    if (RayBox(box, p, d / length, length)) {
         return 0;
     }
     // The distance to a convex set is convex along the segment: a golden-section search finds its minimum.
@@ -367,7 +392,8 @@ bool RoundOverlapsShape(const glm::vec3& p, const glm::vec3& q, float r, const C
             glm::vec3 lo = glm::min(p, q) - glm::vec3(r), hi = glm::max(p, q) + glm::vec3(r);
             for (size_t i = 0; i + 2 < other.triangles.size(); i += 3) {
                 const glm::vec3* tri = &other.triangles[i];
-                if (TriangleBoundsOverlap(tri, lo, hi) && SegmentTriangleDistance2(p, q, tri) <= r * r) {
+                if (TriangleBoundsOverlap(tri, lo, hi) && !RoundSeparatedFromTriangle(p, q, r, tri) &&
+                    SegmentTriangleDistance2(p, q, tri) <= r * r) {
                     return true;
                 }
             }
