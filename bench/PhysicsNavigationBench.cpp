@@ -220,6 +220,15 @@ public:
         }
     }
 
+    // Trigger callbacks the fans received, to check that faster pair tests find the same contacts.
+    int TriggerHits() const {
+        int sum = 0;
+        for (const MeshCollider* hitter : hitters) {
+            sum += hitter->GetComponent<HitCounter>()->hits;
+        }
+        return sum;
+    }
+
     std::vector<double> nav, physics, rays, overlaps, total;
     size_t rayHits = 0, overlapHits = 0;
 
@@ -285,6 +294,7 @@ void BM_S2Step(benchmark::State& state) {
     state.counters["overlaps_median_us"] = Percentile(scenario.overlaps, 0.5);
     state.counters["ray_hits"] = static_cast<double>(scenario.rayHits);
     state.counters["overlap_hits"] = static_cast<double>(scenario.overlapHits);
+    state.counters["trigger_hits"] = static_cast<double>(scenario.TriggerHits());
 }
 BENCHMARK(BM_S2Step)->Arg(1)->Arg(0)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,7 @@ struct NavMeshSettings {
     float maxAgentRadius = 1.0f;  // larger agent radii are clamped
     // Crowd tuning: neighbours are looked for within this many agent radii; the avoidance
     // sampling, when on, is the cheap adaptive pattern, which suits straight roads.
-    float collisionQueryRadii = 3.0f;
+    float collisionQueryRadii = 2.5f;
     bool obstacleAvoidance = false;  // separation alone keeps a road crowd apart at a third of the cost
     // New destinations handed to the crowd per update; the rest wait for the next frames.
     int maxRequestsPerUpdate = 48;

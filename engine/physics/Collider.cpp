@@ -11,6 +11,7 @@ namespace Engine {
 
 namespace {
 uint32_t nextColliderId = 1;
+uint64_t shapeClock = 0;
 }  // namespace
 
 Collider::Collider() : id(nextColliderId++) {}
@@ -65,6 +66,10 @@ glm::vec3 Collider::WorldCentre() const {
     return syncedPosition + syncedRotation * (centerValue * syncedScale);
 }
 
+uint64_t Collider::LatestShapeVersion() {
+    return shapeClock;
+}
+
 Collider::PoseChange Collider::ReadPose(bool force) {
     const Transform& own = transform();
     glm::vec3 position = own.position();
@@ -79,6 +84,7 @@ Collider::PoseChange Collider::ReadPose(bool force) {
     syncedScale = scale;
     DescribeShape(WorldCentre(), rotation, scale, shape);
     shape.UpdateBounds();
+    shapeVersion = ++shapeClock;
     return rescaled ? PoseChange::Rescaled : PoseChange::Moved;
 }
 

@@ -56,6 +56,8 @@ private:
     enum class PoseChange { None, Moved, Rescaled };
     // Recomputes the world shape when the transform moved (or always when forced).
     PoseChange ReadPose(bool force);
+    // The newest shape version handed out so far.
+    static uint64_t LatestShapeVersion();
     glm::vec3 WorldCentre() const;
     void RebuildShape();
 
@@ -65,6 +67,9 @@ private:
     std::unique_ptr<btCollisionShape> bulletShape;
     std::unique_ptr<btCollisionObject> bulletObject;
     uint32_t id;
+    // Raised from one engine-wide clock whenever the world shape changes, so a pair result stays valid
+    // while neither side's version passes the one it was tested at.
+    uint64_t shapeVersion = 0;
     int worldSlot = -1;
     int syncedLayer = 0;
     bool drivesBody = false;

@@ -127,6 +127,28 @@ bool SegmentHitsTriangle(const glm::vec3& p, const glm::vec3& q, const glm::vec3
     return t && *t <= length;
 }
 
+// The triangle's normal and its in-plane edge normals are separating axes for a triangle and a swept
+// sphere; a gap wider than the radius on one of them rules the pair out at a fraction of the exact test.
+bool RoundSeparatedFromTriangle(const glm::vec3& p, const glm::vec3& q, float r, const glm::vec3* tri,
+                                const glm::vec3& normal) {
+    auto separated = [&](const glm::vec3& axis) {
+        const float p0 = glm::dot(tri[0], axis), p1 = glm::dot(tri[1], axis), p2 = glm::dot(tri[2], axis);
+        const float s0 = glm::dot(p, axis), s1 = glm::dot(q, axis);
+        const float gap =
+            std::max(std::min(s0, s1) - std::max({p0, p1, p2}), std::min({p0, p1, p2}) - std::max(s0, s1));
+        return gap > 0 && gap * gap > r * r * glm::dot(axis, axis);
+    };
+    if (separated(normal)) {
+        return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (separated(glm::cross(normal, tri[(i + 1) % 3] - tri[i]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 float SegmentTriangleDistance2(const glm::vec3& p, const glm::vec3& q, const glm::vec3* tri) {
     if (SegmentHitsTriangle(p, q, tri[0], tri[1], tri[2])) {
         return 0;
@@ -265,10 +287,9 @@ Polytope BoxPolytope(const ColliderShape& box) {
     return result;
 }
 
-Polytope TrianglePolytope(const glm::vec3* tri) {
+Polytope TrianglePolytope(const glm::vec3* tri, const glm::vec3& normal) {
     Polytope result;
     result.pointCount = 3;
-    glm::vec3 normal = glm::cross(tri[1] - tri[0], tri[2] - tri[0]);
     result.normals[0] = normal;
     result.normalCount = 4;
     for (int i = 0; i < 3; ++i) {
@@ -322,7 +343,10 @@ bool PolytopesOverlap(const Polytope& first, const Polytope& second) {
 float SegmentBoxDistance2(const ColliderShape& box, const glm::vec3& p, const glm::vec3& q) {
     glm::vec3 d = q - p;
     float length = glm::length(d);
-    if (length > epsilon && RayBox(box, p, d / length, length)) {
+    if (length <= epsilon) {
+        return PointBoxDistance2(box, p);
+    }
+    if (RayBox(box, p, d / length, length)) {
         return 0;
     }
     // The distance to a convex set is convex along the segment: a golden-section search finds its minimum.
@@ -348,10 +372,10 @@ float SegmentBoxDistance2(const ColliderShape& box, const glm::vec3& p, const gl
     return std::min({f1, f2, PointBoxDistance2(box, p), PointBoxDistance2(box, q)});
 }
 
-bool TriangleBoundsOverlap(const glm::vec3* tri, const glm::vec3& lo, const glm::vec3& hi) {
-    glm::vec3 triMin = glm::min(tri[0], glm::min(tri[1], tri[2]));
-    glm::vec3 triMax = glm::max(tri[0], glm::max(tri[1], tri[2]));
-    return glm::all(glm::lessThanEqual(triMin, hi)) && glm::all(glm::lessThanEqual(lo, triMax));
+bool TriangleBoundsOverlap(const ColliderShape& mesh, size_t triangle, const glm::vec3& lo,
+                           const glm::vec3& hi) {
+    return glm::all(glm::lessThanEqual(mesh.triangleBounds[2 * triangle], hi)) &&
+           glm::all(glm::lessThanEqual(lo, mesh.triangleBounds[2 * triangle + 1]));
 }
 
 bool RoundOverlapsShape(const glm::vec3& p, const glm::vec3& q, float r, const ColliderShape& other) {
@@ -365,9 +389,11 @@ bool RoundOverlapsShape(const glm::vec3& p, const glm::vec3& q, float r, const C
             return SegmentBoxDistance2(other, p, q) <= r * r;
         case ColliderShape::Kind::Mesh: {
             glm::vec3 lo = glm::min(p, q) - glm::vec3(r), hi = glm::max(p, q) + glm::vec3(r);
-            for (size_t i = 0; i + 2 < other.triangles.size(); i += 3) {
-                const glm::vec3* tri = &other.triangles[i];
-                if (TriangleBoundsOverlap(tri, lo, hi) && SegmentTriangleDistance2(p, q, tri) <= r * r) {
+            for (size_t t = 0; t < other.triangleNormals.size(); ++t) {
+                const glm::vec3* tri = &other.triangles[3 * t];
+                if (TriangleBoundsOverlap(other, t, lo, hi) &&
+                    !RoundSeparatedFromTriangle(p, q, r, tri, other.triangleNormals[t]) &&
+                    SegmentTriangleDistance2(p, q, tri) <= r * r) {
                     return true;
                 }
             }
@@ -379,9 +405,9 @@ bool RoundOverlapsShape(const glm::vec3& p, const glm::vec3& q, float r, const C
 
 bool MeshOverlapsPolytope(const ColliderShape& mesh, const Polytope& other, const glm::vec3& lo,
                           const glm::vec3& hi) {
-    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        const glm::vec3* tri = &mesh.triangles[i];
-        if (TriangleBoundsOverlap(tri, lo, hi) && PolytopesOverlap(TrianglePolytope(tri), other)) {
+    for (size_t t = 0; t < mesh.triangleNormals.size(); ++t) {
+        if (TriangleBoundsOverlap(mesh, t, lo, hi) &&
+            PolytopesOverlap(TrianglePolytope(&mesh.triangles[3 * t], mesh.triangleNormals[t]), other)) {
             return true;
         }
     }
@@ -405,14 +431,20 @@ void ColliderShape::UpdateBounds() {
             break;
         }
         case Kind::Mesh:
+            triangleBounds.resize(triangles.size() / 3 * 2);
+            triangleNormals.resize(triangles.size() / 3);
             if (triangles.empty()) {
                 boundsMin = boundsMax = centre;
                 break;
             }
             boundsMin = boundsMax = triangles[0];
-            for (const auto& corner : triangles) {
-                boundsMin = glm::min(boundsMin, corner);
-                boundsMax = glm::max(boundsMax, corner);
+            for (size_t t = 0; t < triangleNormals.size(); ++t) {
+                const glm::vec3* tri = &triangles[3 * t];
+                triangleBounds[2 * t] = glm::min(tri[0], glm::min(tri[1], tri[2]));
+                triangleBounds[2 * t + 1] = glm::max(tri[0], glm::max(tri[1], tri[2]));
+                triangleNormals[t] = glm::cross(tri[1] - tri[0], tri[2] - tri[0]);
+                boundsMin = glm::min(boundsMin, triangleBounds[2 * t]);
+                boundsMax = glm::max(boundsMax, triangleBounds[2 * t + 1]);
             }
             break;
     }
@@ -511,10 +543,9 @@ bool ColliderShape::Overlaps(const ColliderShape& other) const {
     if (kind == Kind::Box) {
         return MeshOverlapsPolytope(other, BoxPolytope(*this), lo, hi);
     }
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const glm::vec3* tri = &triangles[i];
-        if (TriangleBoundsOverlap(tri, lo, hi) &&
-            MeshOverlapsPolytope(other, TrianglePolytope(tri), lo, hi)) {
+    for (size_t t = 0; t < triangleNormals.size(); ++t) {
+        if (TriangleBoundsOverlap(*this, t, lo, hi) &&
+            MeshOverlapsPolytope(other, TrianglePolytope(&triangles[3 * t], triangleNormals[t]), lo, hi)) {
             return true;
         }
     }

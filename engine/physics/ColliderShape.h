@@ -24,8 +24,11 @@ struct ColliderShape {
     glm::vec3 centre{0.0f};
     glm::mat3 axes{1.0f};
     glm::vec3 halfSize{0.0f};
-    // Mesh: three corners per triangle.
+    // Mesh: three corners per triangle; UpdateBounds adds each triangle's box (min, max) and normal
+    // (not unit length), which the pair tests read many times per move.
     std::vector<glm::vec3> triangles;
+    std::vector<glm::vec3> triangleBounds;
+    std::vector<glm::vec3> triangleNormals;
 
     glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
 

@@ -5,7 +5,8 @@ namespace Engine {
 class Application;
 
 // Plugs physics and navigation into the frame loop: the physics step after each fixed update, the
-// crowd after Update, trigger exits of departed colliders after LateUpdate.
+// crowd after Update, trigger exits of departed colliders after LateUpdate; registers the component
+// types for templates.
 class PhysicsSystem {
 public:
     static void Install(Application& app);

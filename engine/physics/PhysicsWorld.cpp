@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -139,6 +140,7 @@ void PhysicsWorld::Reset() {
         Remove(*colliders.back());
     }
     triggerContacts.clear();
+    stillPairs.clear();
     solidContacts.clear();
     events.clear();
     rays.clear();
@@ -295,6 +297,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::Step(float seconds) {
+    versionBeforeStep = Collider::LatestShapeVersion();
     SyncTransforms();
     ++stepCount;
     bool anyDynamic = false;
@@ -342,7 +345,7 @@ void PhysicsWorld::FindTriggerPairs() {
         }
         Collider* first = ColliderOf(a);
         Collider* second = ColliderOf(b);
-        if (!Present(first) || !Present(second) || !first->shape.Overlaps(second->shape)) {
+        if (!Present(first) || !Present(second) || !TriggerPairOverlaps(*first, *second)) {
             continue;
         }
         auto [found, inserted] = triggerContacts.try_emplace(PairKey(first->id, second->id));
@@ -358,6 +361,7 @@ void PhysicsWorld::FindTriggerPairs() {
             {contact.secondEntered ? EventKind::TriggerStay : EventKind::TriggerEnter, second, first, {}});
         contact.firstEntered = contact.secondEntered = true;
     }
+    std::erase_if(stillPairs, [this](const auto& entry) { return entry.second.step != stepCount; });
     for (auto it = triggerContacts.begin(); it != triggerContacts.end();) {
         if (it->second.step == stepCount) {
             ++it;
@@ -367,6 +371,23 @@ void PhysicsWorld::FindTriggerPairs() {
         events.push_back({EventKind::TriggerExit, it->second.second, it->second.first, {}});
         it = triggerContacts.erase(it);
     }
+}
+
+bool PhysicsWorld::TriggerPairOverlaps(Collider& first, Collider& second) {
+    const uint64_t version = std::max(first.shapeVersion, second.shapeVersion);
+    // A fan sweeping through a walking crowd is tested afresh; fans over walls and standing units
+    // only when one of them moves.
+    if (version > versionBeforeStep) {
+        return first.shape.Overlaps(second.shape);
+    }
+    auto [found, inserted] = stillPairs.try_emplace(PairKey(first.id, second.id));
+    StillPair& pair = found->second;
+    if (inserted || pair.version != version) {
+        pair.version = version;
+        pair.overlaps = first.shape.Overlaps(second.shape);
+    }
+    pair.step = stepCount;
+    return pair.overlaps;
 }
 
 void PhysicsWorld::FindCollisions() {

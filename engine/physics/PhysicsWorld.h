@@ -86,6 +86,14 @@ private:
         Ref<Collider> other;
         Collision collision;
     };
+    // The exact test of a trigger pair whose sides both stood still, kept while they do.
+    struct StillPair {
+        uint64_t version = 0;
+        uint64_t step = 0;
+        bool overlaps = false;
+    };
+    bool TriggerPairOverlaps(Collider& first, Collider& second);
+
     struct Contact {
         Ref<Collider> first, second;
         uint64_t step = 0;
@@ -103,6 +111,8 @@ private:
     std::vector<Collider*> candidates;
     std::unordered_map<uint64_t, Contact> triggerContacts;
     std::unordered_map<uint64_t, uint64_t> solidContacts;
+    std::unordered_map<uint64_t, StillPair> stillPairs;
+    uint64_t versionBeforeStep = 0;
     std::vector<Event> events;
     std::vector<DebugRay> rays;
     uint64_t stepCount = 0;

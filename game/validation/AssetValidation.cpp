@@ -5,6 +5,7 @@
 #include "engine/audio/SoundLocalAssets.h"
 #include "engine/resources/Resources.h"
 #include "game/data/DataAssetChecks.h"
+#include "game/stages/StageAssetChecks.h"
 
 namespace Project {
 
@@ -35,6 +36,7 @@ ValidationReport ValidateAllAssets() {
     ValidationReport report;
     CheckDataAssets(report);
     CheckSoundTable(report);
+    CheckStageAssets(report);
     return report;
 }
 

@@ -161,6 +161,14 @@ TEST_F(TriggerEventsTest, FanMeshTriggerHitsTargetsInsideTheFanOnly) {
     EXPECT_EQ(listener.enters["Ahead"], 1);
     EXPECT_EQ(listener.enters.count("Behind"), 0u);
     EXPECT_EQ(listener.enters.count("Aside"), 0u);
+
+    // Standing targets are judged again when the fan turns: now 0 to 60 degrees, still over both boxes.
+    Steps(3);
+    fan.transform().SetEulerAngles({0, 60, 0});
+    Steps(2);
+    EXPECT_EQ(listener.exits["Ahead"], 1);
+    EXPECT_EQ(listener.enters["Aside"], 1);
+    EXPECT_EQ(listener.enters.count("Behind"), 0u);
 }
 
 TEST_F(TriggerEventsTest, FallingBodyReportsItsLandingOnceAndWritesItsPoseBack) {
