@@ -190,8 +190,11 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    // Both faces cast, so open shapes (planes) shadow too; the slope bias keeps acne away.
-    glDisable(GL_CULL_FACE);
+    // Faces turned to the light cast, so an upward plane shadows too; culling the rest halves the
+    // rasteriser's work. The light's view is not mirrored.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow);
