@@ -207,8 +207,8 @@ TEST_F(RenderTest, InterfaceBatchesTexturesAndClipsPerQuad) {
     clipped.clip = {1000, 600, 100, 100};
     ui.quads.push_back(clipped);
     RunFrames(1);
-    // Seventeen textures (white included) fill eight slots per call: three calls.
-    EXPECT_EQ(graphics->renderer().stats().uiDrawCalls, 3);
+    // Small pictures share the atlas: one call. A large one draws on its own, between the others.
+    EXPECT_EQ(graphics->renderer().stats().uiDrawCalls, 1);
     const Engine::Image frame = graphics->CaptureFrame();
     EXPECT_EQ(frame.GetPixel(1050, 650), Engine::Color::red());
     EXPECT_EQ(frame.GetPixel(1150, 650), Engine::Color::black());
