@@ -53,6 +53,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
                                  {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, "OpenGL ES 3.0"}};
     std::string failures;
     for (const ContextKind& kind : kinds) {
+        if (options.gles && kind.profile != SDL_GL_CONTEXT_PROFILE_ES) {
+            continue;
+        }
         result->context = TryContext(result->window, options, kind);
         if (result->context) {
             result->gles = kind.profile == SDL_GL_CONTEXT_PROFILE_ES;

@@ -16,6 +16,8 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    // Skip desktop GL and ask for ES 3.0 straight away, as on phones.
+    bool gles = false;
 };
 
 // The SDL window with its OpenGL context: 3.3 core, or ES 3.0 where core is not available. Works

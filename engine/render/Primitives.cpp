@@ -7,7 +7,8 @@ namespace Engine {
 
 namespace {
 
-constexpr int kSegments = 16;
+// Low-poly on purpose: the battle draws a thousand of these, and a software rasteriser pays per triangle.
+constexpr int kSegments = 12;
 constexpr float kTau = glm::two_pi<float>();
 
 void AddQuad(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
@@ -43,7 +44,14 @@ void Lathe(Mesh& mesh, const std::vector<Ring>& rings) {
         for (uint32_t s = 0; s < kSegments; ++s) {
             const uint32_t a = first + r * stride + s;
             const uint32_t b = first + (r + 1) * stride + s;
-            AddQuad(mesh, a, a + 1, b + 1, b);
+            // A band touching a pole is a fan: its quads would have a zero-length edge.
+            if (rings[r].radius == 0.0f) {
+                mesh.indices.insert(mesh.indices.end(), {a, b + 1, b});
+            } else if (rings[r + 1].radius == 0.0f) {
+                mesh.indices.insert(mesh.indices.end(), {a, a + 1, b + 1});
+            } else {
+                AddQuad(mesh, a, a + 1, b + 1, b);
+            }
         }
     }
 }
@@ -72,7 +80,9 @@ void SphereRings(std::vector<Ring>& rings, float radius, float from, float to, i
     for (int i = 0; i <= steps; ++i) {
         const float latitude = from + (to - from) * i / steps;
         const glm::vec2 normal(std::cos(latitude), std::sin(latitude));
-        rings.push_back({radius * normal.x, radius * normal.y + lift, normal});
+        const bool pole =
+            i == 0 ? from <= -glm::half_pi<float>() : (i == steps && to >= glm::half_pi<float>());
+        rings.push_back({pole ? 0.0f : radius * normal.x, radius * normal.y + lift, normal});
     }
 }
 
@@ -130,12 +140,12 @@ std::shared_ptr<Mesh> Primitives::Build(PrimitiveKind kind) {
             BuildBox(*mesh);
             break;
         case PrimitiveKind::Sphere:
-            SphereRings(rings, 0.5f, -half, half, 10, 0.0f);
+            SphereRings(rings, 0.5f, -half, half, 6, 0.0f);
             Lathe(*mesh, rings);
             break;
         case PrimitiveKind::Capsule:
-            SphereRings(rings, 0.5f, -half, 0.0f, 4, -0.5f);
-            SphereRings(rings, 0.5f, 0.0f, half, 4, 0.5f);
+            SphereRings(rings, 0.5f, -half, 0.0f, 3, -0.5f);
+            SphereRings(rings, 0.5f, 0.0f, half, 3, 0.5f);
             Lathe(*mesh, rings);
             break;
         case PrimitiveKind::Cylinder:

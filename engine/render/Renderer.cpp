@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -46,6 +47,24 @@ std::shared_ptr<Texture> MakeSoftDot() {
 
 glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
+}
+
+// Exposure and tint, then contrast about mid grey, then saturation: all affine in colour, so one matrix.
+glm::mat4 GradingMatrix(const VolumeProfile& profile) {
+    const glm::vec3 gain = Rgb(profile.tint) * std::exp2(profile.exposure);
+    const glm::mat4 exposure = glm::scale(glm::mat4(1.0f), gain);
+    const float k = 1.0f + profile.contrast;
+    const glm::mat4 contrast = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f * (1.0f - k))) *
+                               glm::scale(glm::mat4(1.0f), glm::vec3(k));
+    const float s = 1.0f + profile.saturation;
+    const glm::vec3 luma(0.299f, 0.587f, 0.114f);
+    glm::mat4 saturation(1.0f);
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            saturation[column][row] = (row == column ? s : 0.0f) + (1.0f - s) * luma[column];
+        }
+    }
+    return saturation * contrast * exposure;
 }
 
 }  // namespace
@@ -190,8 +209,11 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    // Both faces cast, so open shapes (planes) shadow too; the slope bias keeps acne away.
-    glDisable(GL_CULL_FACE);
+    // Faces turned to the light cast, so an upward plane shadows too; culling the rest halves the
+    // rasteriser's work. The light's view is not mirrored.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow);
@@ -365,14 +387,14 @@ void Renderer::PostProcess(uint32_t sceneTexture, int width, int height, const V
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
     post.Set("uScene", 0);
     post.Set("uTexel", glm::vec2(1.0f / float(width), 1.0f / float(height)));
-    post.Set("uExposure", profile.exposure);
-    post.Set("uContrast", profile.contrast);
-    post.Set("uSaturation", profile.saturation);
-    post.Set("uTint", Rgb(profile.tint));
-    post.Set("uVignetteIntensity", profile.vignetteIntensity);
-    post.Set("uVignetteSmoothness", profile.vignetteSmoothness);
+    post.Set("uGrade", GradingMatrix(profile));
+    // The vignette starts at a radius set by its smoothness and is full at the corners.
+    const float aspect = float(width) / float(std::max(height, 1));
+    const glm::vec2 aspectScale = glm::vec2(aspect, 1.0f) / glm::length(glm::vec2(aspect, 1.0f)) * 2.0f;
+    const float inner = std::clamp(1.0f - profile.vignetteSmoothness, 0.0f, 0.95f) * 0.7f;
+    post.Set("uVignette", glm::vec3(profile.vignetteIntensity, inner * inner, 1.0f / (1.0f - inner * inner)));
     post.Set("uVignetteColor", Rgb(profile.vignetteColor));
-    post.Set("uAspect", float(width) / float(std::max(height, 1)));
+    post.Set("uAspectScale", aspectScale);
     post.Set("uFxaa", settings.fxaa ? 1.0f : 0.0f);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -20,8 +20,9 @@ class Camera;
 struct VolumeProfile;
 
 struct RendererOptions {
-    int msaaSamples = 4;  // 0 or 1 turns multisampling off
-    bool fxaa = false;    // edge smoothing in the post pass, for targets without multisampling
+    // Edge smoothing: FXAA in the post pass costs a software rasteriser far less than 4x MSAA.
+    int msaaSamples = 0;  // 0 or 1 turns multisampling off
+    bool fxaa = true;
     int shadowMapSize = 2048;
 };
 

@@ -95,14 +95,12 @@ float ShadowFactor() {
     if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) {
         return 1.0;
     }
-    // Nine bilinear comparisons: a soft 4 x 4 texel filter.
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            sum += texture(uShadowMap, vec3(coord.xy + vec2(float(x), float(y)) * uShadowTexel, coord.z));
-        }
-    }
-    float lit = sum / 9.0;
+    // Four bilinear comparisons half a texel apart: a soft 3 x 3 texel filter.
+    float sum = texture(uShadowMap, vec3(coord.xy + vec2(-0.5, -0.5) * uShadowTexel, coord.z));
+    sum += texture(uShadowMap, vec3(coord.xy + vec2(0.5, -0.5) * uShadowTexel, coord.z));
+    sum += texture(uShadowMap, vec3(coord.xy + vec2(-0.5, 0.5) * uShadowTexel, coord.z));
+    sum += texture(uShadowMap, vec3(coord.xy + vec2(0.5, 0.5) * uShadowTexel, coord.z));
+    float lit = sum * 0.25;
     float distanceToCamera = length(vWorld - uCameraPosition);
     float fade = clamp((distanceToCamera - uShadowFade.x) / max(uShadowFade.y - uShadowFade.x, 0.001), 0.0, 1.0);
     return mix(1.0, mix(1.0, lit, uShadowStrength), (1.0 - fade) * vReceive);
@@ -184,19 +182,16 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
-layout(location = 4) in float aSlot;
 uniform vec2 uScreenSize;
 out vec2 vUV;
 out vec4 vColor;
 out vec4 vClip;
 out vec2 vPixel;
-flat out int vSlot;
 void main() {
     vUV = aUV;
     vColor = aColor;
     vClip = aClip;
     vPixel = aPosition;
-    vSlot = int(aSlot + 0.5);
     gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -206,25 +201,13 @@ in vec2 vUV;
 in vec4 vColor;
 in vec4 vClip;
 in vec2 vPixel;
-flat in int vSlot;
-uniform sampler2D uTextures[8];
+uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
-vec4 Sample() {
-    // Samplers may only be indexed by constants in ES 3.0.
-    if (vSlot == 0) return texture(uTextures[0], vUV);
-    if (vSlot == 1) return texture(uTextures[1], vUV);
-    if (vSlot == 2) return texture(uTextures[2], vUV);
-    if (vSlot == 3) return texture(uTextures[3], vUV);
-    if (vSlot == 4) return texture(uTextures[4], vUV);
-    if (vSlot == 5) return texture(uTextures[5], vUV);
-    if (vSlot == 6) return texture(uTextures[6], vUV);
-    return texture(uTextures[7], vUV);
-}
 void main() {
     if (vPixel.x < vClip.x || vPixel.y < vClip.y || vPixel.x > vClip.z || vPixel.y > vClip.w) {
         discard;
     }
-    fragColor = Sample() * vColor;
+    fragColor = texture(uTexture, vUV) * vColor;
 }
 )";
 
@@ -237,18 +220,16 @@ void main() {
 }
 )";
 
+// Grading arrives as one affine colour matrix and the vignette as a falloff in squared distance:
+// a software rasteriser pays for every instruction on every pixel.
 const char* const postFragment = R"(
 in vec2 vUV;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
-uniform float uExposure;
-uniform float uContrast;
-uniform float uSaturation;
-uniform vec3 uTint;
-uniform float uVignetteIntensity;
-uniform float uVignetteSmoothness;
+uniform mat4 uGrade;
+uniform vec3 uVignette;  // intensity, inner radius squared, 1 / (outer squared - inner squared)
 uniform vec3 uVignetteColor;
-uniform float uAspect;
+uniform vec2 uAspectScale;
 uniform float uFxaa;
 layout(location = 0) out vec4 fragColor;
 
@@ -256,14 +237,18 @@ float Luma(vec3 c) {
     return dot(c, vec3(0.299, 0.587, 0.114));
 }
 
-// A compact FXAA: blend along the local edge where luma contrast is high.
-vec4 Fxaa() {
-    vec4 centre = texture(uScene, vUV);
+vec4 Fetch(ivec2 p) {
+    return texelFetch(uScene, clamp(p, ivec2(0), textureSize(uScene, 0) - 1), 0);
+}
+
+// A compact FXAA: where luma contrast is high, blend two taps along the local edge.
+vec4 Fxaa(ivec2 p) {
+    vec4 centre = Fetch(p);
     float lc = Luma(centre.rgb);
-    float nw = Luma(texture(uScene, vUV + vec2(-1.0, 1.0) * uTexel).rgb);
-    float ne = Luma(texture(uScene, vUV + vec2(1.0, 1.0) * uTexel).rgb);
-    float sw = Luma(texture(uScene, vUV + vec2(-1.0, -1.0) * uTexel).rgb);
-    float se = Luma(texture(uScene, vUV + vec2(1.0, -1.0) * uTexel).rgb);
+    float nw = Luma(Fetch(p + ivec2(-1, 1)).rgb);
+    float ne = Luma(Fetch(p + ivec2(1, 1)).rgb);
+    float sw = Luma(Fetch(p + ivec2(-1, -1)).rgb);
+    float se = Luma(Fetch(p + ivec2(1, -1)).rgb);
     float lumaMin = min(lc, min(min(nw, ne), min(sw, se)));
     float lumaMax = max(lc, max(max(nw, ne), max(sw, se)));
     if (lumaMax - lumaMin < max(0.0312, lumaMax * 0.125)) {
@@ -273,21 +258,16 @@ vec4 Fxaa() {
     float reduce = max((nw + ne + sw + se) * 0.03125, 0.0078125);
     float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
     dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-    vec4 a = 0.5 * (texture(uScene, vUV - dir / 6.0) + texture(uScene, vUV + dir / 6.0));
-    vec4 b = a * 0.5 + 0.25 * (texture(uScene, vUV - dir * 0.5) + texture(uScene, vUV + dir * 0.5));
-    float lb = Luma(b.rgb);
-    return (lb < lumaMin || lb > lumaMax) ? a : b;
+    return 0.5 * (texture(uScene, vUV - dir / 6.0) + texture(uScene, vUV + dir / 6.0));
 }
 
 void main() {
-    vec4 scene = uFxaa > 0.5 ? Fxaa() : texture(uScene, vUV);
-    vec3 color = scene.rgb * exp2(uExposure) * uTint;
-    color = (color - 0.5) * (1.0 + uContrast) + 0.5;
-    float grey = Luma(color);
-    color = mix(vec3(grey), color, 1.0 + uSaturation);
-    vec2 fromCentre = (vUV - 0.5) * vec2(uAspect, 1.0);
-    float edge = smoothstep(0.8 - uVignetteSmoothness * 0.6, 1.25, length(fromCentre) * 1.6);
-    color = mix(color, uVignetteColor, edge * uVignetteIntensity);
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 scene = uFxaa > 0.5 ? Fxaa(pixel) : Fetch(pixel);
+    vec3 color = (uGrade * vec4(scene.rgb, 1.0)).rgb;
+    vec2 fromCentre = (vUV - 0.5) * uAspectScale;
+    float edge = clamp((dot(fromCentre, fromCentre) - uVignette.y) * uVignette.z, 0.0, 1.0);
+    color = mix(color, uVignetteColor, edge * edge * uVignette.x);
     fragColor = vec4(clamp(color, 0.0, 1.0), scene.a);
 }
 )";

@@ -2,11 +2,10 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
-
 #include "engine/render/GpuResources.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -26,14 +25,7 @@ UIRenderer::UIRenderer(const std::string& shaderHeader)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, slot)));
     glBindVertexArray(0);
-    program.Use();
-    for (int i = 0; i < kTextureSlots; ++i) {
-        const std::string name = "uTextures[" + std::to_string(i) + "]";
-        program.Set(name.c_str(), i);
-    }
 }
 
 UIRenderer::~UIRenderer() {
@@ -50,25 +42,28 @@ void UIRenderer::Draw(const UIDrawList& list, int width, int height, GpuResource
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     vertices.clear();
-    slots.clear();
+    batchTexture = 0;
     for (const UIQuad& quad : list.quads) {
-        const uint32_t name = gpu.Texture(quad.texture);
-        auto found = std::find(slots.begin(), slots.end(), name);
-        if (found == slots.end()) {
-            if (static_cast<int>(slots.size()) == kTextureSlots) {
-                Flush(width, height, stats);
-            }
-            slots.push_back(name);
-            found = slots.end() - 1;
+        const std::shared_ptr<Texture>& source = quad.texture ? quad.texture : Texture::White();
+        // Tiled pictures (uvs beyond 0..1) need their own texture's wrapping.
+        const bool tiles = glm::any(glm::lessThan(glm::min(quad.uvMin, quad.uvMax), glm::vec2(0.0f))) ||
+                           glm::any(glm::greaterThan(glm::max(quad.uvMin, quad.uvMax), glm::vec2(1.0f)));
+        const auto placed = tiles ? std::nullopt : atlas.Place(source);
+        const uint32_t name = placed ? atlas.texture() : gpu.Texture(source);
+        if (name != batchTexture) {
+            Flush(width, height, stats);
+            batchTexture = name;
         }
-        const float slot = float(found - slots.begin());
+        const glm::vec2 offset = placed ? glm::vec2(placed->x, placed->y) : glm::vec2(0.0f);
+        const glm::vec2 scale = placed ? glm::vec2(placed->z, placed->w) : glm::vec2(1.0f);
+        const glm::vec2 uvMin = offset + quad.uvMin * scale;
+        const glm::vec2 uvMax = offset + quad.uvMax * scale;
         const glm::vec4 color(quad.color.r, quad.color.g, quad.color.b, quad.color.a);
         const glm::vec4 clip(quad.clip.x, quad.clip.y, quad.clip.x + quad.clip.width,
                              quad.clip.y + quad.clip.height);
-        const glm::vec2 uv[4] = {
-            quad.uvMin, {quad.uvMax.x, quad.uvMin.y}, quad.uvMax, {quad.uvMin.x, quad.uvMax.y}};
+        const glm::vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
         for (int corner : {0, 1, 2, 0, 2, 3}) {
-            vertices.push_back({quad.corners[corner], uv[corner], color, clip, slot});
+            vertices.push_back({quad.corners[corner], uv[corner], color, clip});
         }
     }
     Flush(width, height, stats);
@@ -80,10 +75,9 @@ void UIRenderer::Flush(int width, int height, RenderStats& stats) {
     }
     program.Use();
     program.Set("uScreenSize", glm::vec2(float(width), float(height)));
-    for (size_t i = 0; i < slots.size(); ++i) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-        glBindTexture(GL_TEXTURE_2D, slots[i]);
-    }
+    program.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
@@ -94,7 +88,6 @@ void UIRenderer::Flush(int width, int height, RenderStats& stats) {
     ++stats.uiDrawCalls;
     stats.triangles += static_cast<int>(vertices.size() / 3);
     vertices.clear();
-    slots.clear();
 }
 
 }  // namespace Engine

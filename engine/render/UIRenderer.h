@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/UIAtlas.h"
 #include "engine/render/UIDrawList.h"
 
 namespace Engine {
@@ -12,13 +13,11 @@ namespace Engine {
 class GpuResources;
 struct RenderStats;
 
-// Draws interface quads in list order, alpha blended. Consecutive quads share a draw call as long
-// as they use at most eight distinct textures; clip rectangles are applied per pixel so they never
-// split a batch.
+// Draws interface quads in list order, alpha blended. Small pictures live in a shared atlas, so
+// quads only split into separate draws around large pictures; clip rectangles are applied per pixel
+// so they never split a batch.
 class UIRenderer {
 public:
-    static constexpr int kTextureSlots = 8;
-
     explicit UIRenderer(const std::string& shaderHeader);
     ~UIRenderer();
     UIRenderer(const UIRenderer&) = delete;
@@ -32,14 +31,14 @@ private:
         glm::vec2 uv;
         glm::vec4 color;
         glm::vec4 clip;
-        float slot;
     };
     void Flush(int width, int height, RenderStats& stats);
 
     GlProgram program;
+    UIAtlas atlas;
     uint32_t vao = 0, buffer = 0;
     std::vector<Vertex> vertices;
-    std::vector<uint32_t> slots;  // GL texture names of the open batch
+    uint32_t batchTexture = 0;
 };
 
 }  // namespace Engine

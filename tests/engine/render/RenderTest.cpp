@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/render/DemoScene.h"
@@ -23,13 +24,47 @@ protected:
         HeadlessTest::SetUp();
         Engine::GraphicsOptions options;
         options.window.vsync = false;
+        options.window.gles = gles;
         graphics = Engine::GraphicsSystem::Install(*app, options);
         if (!graphics) {
             GTEST_SKIP() << "No OpenGL context could be created (SDL_VIDEODRIVER=offscreen needs Mesa EGL)";
         }
     }
     Engine::GraphicsSystem* graphics = nullptr;
+    bool gles = false;
 };
+
+class RenderTestEs : public RenderTest {
+protected:
+    RenderTestEs() { gles = true; }
+};
+
+Engine::Camera& LookingDown(float height) {
+    auto& object = Engine::GameObject::Create("Camera");
+    object.transform().SetPosition({0, height, 0});
+    object.transform().SetEulerAngles({90, 0, 0});
+    return object.AddComponent<Engine::Camera>();
+}
+
+Engine::MeshRenderer& Shape(Engine::PrimitiveKind kind, glm::vec3 position, const char* shader = "Standard") {
+    auto& object = Engine::GameObject::Create("Shape");
+    object.transform().SetPosition(position);
+    object.AddComponent<Engine::MeshFilter>().mesh = Engine::Primitives::Get(kind);
+    return object.AddComponent<Engine::MeshRenderer>(
+        std::make_shared<Engine::Material>(shader, Engine::Color(1.0f, 0.5f, 0.0f)));
+}
+
+Engine::UIQuad Quad(glm::vec2 at, glm::vec2 size, Engine::Color color,
+                    std::shared_ptr<Engine::Texture> texture = {}) {
+    Engine::UIQuad quad;
+    quad.corners[0] = at;
+    quad.corners[1] = at + glm::vec2(size.x, 0);
+    quad.corners[2] = at + size;
+    quad.corners[3] = at + glm::vec2(0, size.y);
+    quad.color = color;
+    quad.texture = std::move(texture);
+    return quad;
+}
 
 float Brightness(const Engine::Color& c) {
     return (c.r + c.g + c.b) / 3.0f;
@@ -114,6 +149,87 @@ TEST_F(RenderTest, RenderTextureHoldsAThumbnail) {
     const Engine::Color ground = image.GetPixel(10, 4);
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(ground.g, ground.b);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, VertexAnimationPlaysTheBakedClip) {
+    LookingDown(12).backgroundColor = Engine::Color::black();
+    // Two baked frames of the box's vertices, both moved 3 units along +X; bounds map 0..1 to -2..5.
+    const auto box = Engine::Primitives::Get(Engine::PrimitiveKind::Box);
+    const int count = static_cast<int>(box->positions.size());
+    Engine::Image positions(count, 2), normals(count, 2);
+    const glm::vec3 boundsMin(-2, -2, -2), boundsSize(7, 7, 7);
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < count; ++i) {
+            const glm::vec3 p = (box->positions[i] + glm::vec3(3, 0, 0) - boundsMin) / boundsSize;
+            positions.SetPixel(i, row, Engine::Color(p.x, p.y, p.z));
+            const glm::vec3 n = box->normals[i] * 0.5f + 0.5f;
+            normals.SetPixel(i, row, Engine::Color(n.x, n.y, n.z));
+        }
+    }
+    auto& renderer = Shape(Engine::PrimitiveKind::Box, {0, 0, 0}, "VertexAnimation");
+    auto& material = *renderer.material;
+    material.SetTexture("_PosTex", std::make_shared<Engine::Texture>(positions));
+    material.SetTexture("_NormTex", std::make_shared<Engine::Texture>(normals));
+    material.SetVector("_BoundsMin", glm::vec4(boundsMin, 0));
+    material.SetVector("_BoundsSize", glm::vec4(boundsSize, 0));
+    material.SetFloat("_Length", 1.0f);
+    material.SetFloat("_DT", 0.0f);
+    RunFrames(2);
+    const Engine::Image frame = graphics->CaptureFrame();
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const glm::vec3 moved = camera.WorldToScreenPoint({3, 0.5f, 0});
+    const glm::vec3 rest = camera.WorldToScreenPoint({0, 0.5f, 0});
+    // No light: the orange box shows in ambient light where the clip put it, on black elsewhere.
+    EXPECT_GT(frame.GetPixel(int(moved.x), int(moved.y)).r, 0.3f);
+    EXPECT_LT(frame.GetPixel(int(rest.x), int(rest.y)).r, 0.05f);
+}
+
+TEST_F(RenderTest, InterfaceBatchesTexturesAndClipsPerQuad) {
+    std::vector<std::shared_ptr<Engine::Texture>> labels;
+    for (int i = 0; i < 16; ++i) {
+        labels.push_back(std::make_shared<Engine::Texture>(Engine::Image(4, 4, Engine::Color::white())));
+    }
+    auto& ui = graphics->ui();
+    for (int i = 0; i < 300; ++i) {
+        // 16 labels among plain quads, each quad clipped differently.
+        const bool labelled = i % 3 == 0 && i / 3 < 16;
+        Engine::UIQuad quad = Quad({float(i % 30) * 50.0f, float(i / 30) * 40.0f}, {40, 30},
+                                   Engine::Color::blue(), labelled ? labels[i / 3] : nullptr);
+        quad.clip = {0, 0, 1600, 300.0f + i};
+        ui.quads.push_back(quad);
+    }
+    // A red quad clipped to its left half.
+    Engine::UIQuad clipped = Quad({1000, 600}, {200, 100}, Engine::Color::red());
+    clipped.clip = {1000, 600, 100, 100};
+    ui.quads.push_back(clipped);
+    RunFrames(1);
+    // Small pictures share the atlas: one call. A large one draws on its own, between the others.
+    EXPECT_EQ(graphics->renderer().stats().uiDrawCalls, 1);
+    const Engine::Image frame = graphics->CaptureFrame();
+    EXPECT_EQ(frame.GetPixel(1050, 650), Engine::Color::red());
+    EXPECT_EQ(frame.GetPixel(1150, 650), Engine::Color::black());
+    EXPECT_EQ(frame.GetPixel(20, 15), Engine::Color::blue());
+}
+
+TEST_F(RenderTestEs, ShadersBuildAsEs3) {
+    ASSERT_TRUE(graphics->renderer().isGles());
+    std::vector<std::string> errors;
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view message) {
+        if (level == Engine::LogLevel::Error) {
+            errors.emplace_back(message);
+        }
+    });
+    DemoScene::Build();
+    Engine::GameObject::Find("Broken")->GetComponent<Engine::MeshRenderer>()->material->shader = "Standard";
+    RunFrames(3);
+    Engine::Log::SetSink(previous);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const Engine::Image frame = graphics->CaptureFrame();
+    EXPECT_GT(frame.GetPixel(800, 200).g, 0.4f);  // lit ground
 }
 
 }  // namespace
