@@ -1,19 +1,23 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/EngineRuntime.h"
 #include "engine/resources/Resources.h"
+#include "game/GameComponents.h"
 #include "game/GameVersion.h"
+#include "game/showcase/Showcase.h"
 #include "game/validation/AssetValidation.h"
 
 namespace {
 
-// SDL_VIDEODRIVER=offscreen or no X/Wayland display means there is nowhere to show a window.
+// SDL_VIDEODRIVER=offscreen, or no X/Wayland display, means there is nowhere to show a window.
 bool HasDisplay() {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && std::string(driver) == "offscreen") {
@@ -35,6 +39,47 @@ int ValidateAssets() {
     return 1;
 }
 
+int Play(const App::Options& options) {
+    bool headless = options.headless;
+    if (!headless && !HasDisplay()) {
+        std::puts("zenkel: no display found, running headless instead.");
+        headless = true;
+    }
+    // Headless runs draw only when a picture is wanted, on SDL's offscreen driver.
+    const bool draw = !headless || !options.screenshot.empty();
+    if (headless && draw) {
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    const int frames = options.frames > 0 ? options.frames : (headless ? 600 : 0);
+
+    std::printf(
+        "%s %s: the menus and battles are still being built; this build shows the engine "
+        "showcase (3D scene, interface, sound and physics systems).\n",
+        Project::kGameTitle, Project::GameVersion());
+
+    Engine::Application app(headless ? Engine::RunMode::Headless : Engine::RunMode::Windowed);
+    Engine::EngineOptions engine;
+    engine.graphics = draw;
+    if (!options.screenshot.empty()) {
+        engine.graphicsOptions.screenshotFile = options.screenshot;
+        engine.graphicsOptions.screenshotFrame = frames;
+    }
+    Engine::GraphicsSystem* graphics = Engine::EngineRuntime::Install(app, engine);
+    if (draw && !graphics) {
+        std::puts("zenkel: no window or OpenGL context could be made; running without pictures.");
+    }
+    Project::RegisterGameComponents();
+    Project::BuildShowcase();
+
+    const int code = app.Run(frames);
+    std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
+                Engine::Time::time, headless ? "headless" : "in a window");
+    if (graphics && !options.screenshot.empty()) {
+        std::printf("zenkel: wrote frame %d to %s.\n", frames, options.screenshot.c_str());
+    }
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,24 +96,11 @@ int main(int argc, char** argv) {
     if (!options->assetsDir.empty()) {
         Engine::Resources::SetRoot(options->assetsDir);
     }
-    if (options->validateAssets) {
-        return ValidateAssets();
+    try {
+        return options->validateAssets ? ValidateAssets() : Play(*options);
+    } catch (const std::exception& fault) {
+        // Data and template faults carry the message an author needs.
+        std::fprintf(stderr, "zenkel: %s\n", fault.what());
+        return 1;
     }
-
-    bool headless = options->headless;
-    if (!headless && !HasDisplay()) {
-        std::puts("zenkel: no display found, running headless instead.");
-        headless = true;
-    }
-    const int frames = options->frames > 0 ? options->frames : (headless ? 600 : 0);
-    std::printf(
-        "%s %s: this build has the engine core (scene, templates, frame loop) and the screen "
-        "framework; the window and the battle come next.\n",
-        Project::kGameTitle, Project::GameVersion());
-
-    Engine::Application app(headless ? Engine::RunMode::Headless : Engine::RunMode::Windowed);
-    const int code = app.Run(frames);
-    std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
-                Engine::Time::time, headless ? "headless" : "in a window");
-    return code;
 }

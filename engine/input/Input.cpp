@@ -59,7 +59,8 @@ void Input::Reset() {
 }
 
 glm::vec2 Input::FromWindow(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(Screen::height - y)};
+    return {static_cast<float>(x) * Screen::pixelScale,
+            static_cast<float>(Screen::height) - y * Screen::pixelScale};
 }
 
 Touch* Input::FindTouch(int fingerId) {

@@ -67,7 +67,8 @@ void BindImage(UIImage& image, FieldReader& fields) {
     if (!sprite.empty()) {
         image.sprite = Sprite::Load(sprite);
     }
-    fields.Read("type", image.type);
+    // "type" names the component itself, so the image kind goes by another key.
+    fields.Read("imageType", image.type);
     fields.Read("fillMethod", image.fillMethod);
     fields.Read("fillOrigin", image.fillOrigin);
     fields.Read("fillAmount", image.fillAmount);
