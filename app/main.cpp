@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/EngineRuntime.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/DataFolder.h"
 #include "game/GameComponents.h"
 #include "game/GameVersion.h"
 #include "game/showcase/Showcase.h"
@@ -39,11 +40,15 @@ int ValidateAssets() {
     return 1;
 }
 
-int Play(const App::Options& options) {
+int Play(App::Options options) {
     bool headless = options.headless;
     if (!headless && !HasDisplay()) {
         std::puts("zenkel: no display found, running headless instead.");
         headless = true;
+        // Without a display the player still gets to see what ran.
+        if (options.screenshot.empty()) {
+            options.screenshot = (Engine::DataFolder::Path() / "zenkel-headless.png").string();
+        }
     }
     // Headless runs draw only when a picture is wanted, on SDL's offscreen driver.
     const bool draw = !headless || !options.screenshot.empty();
@@ -52,10 +57,14 @@ int Play(const App::Options& options) {
     }
     const int frames = options.frames > 0 ? options.frames : (headless ? 600 : 0);
 
-    std::printf(
-        "%s %s: the menus and battles are still being built; this build shows the engine "
-        "showcase (3D scene, interface, sound and physics systems).\n",
-        Project::kGameTitle, Project::GameVersion());
+    if (options.demo) {
+        std::printf("%s %s: engine showcase.\n", Project::kGameTitle, Project::GameVersion());
+    } else {
+        std::printf(
+            "%s %s: the menus and battles are still being built; this build plays the engine "
+            "showcase (3D scene, interface, sound and physics systems).\n",
+            Project::kGameTitle, Project::GameVersion());
+    }
 
     Engine::Application app(headless ? Engine::RunMode::Headless : Engine::RunMode::Windowed);
     Engine::EngineOptions engine;
