@@ -64,8 +64,10 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-struct RayCandidates : btBroadphaseRayCallback {
-    RayCandidates(std::vector<Collider*>& found, uint32_t mask) : out(found), layerMask(mask) {}
+// Colliders whose broadphase box the query touches, on the layers of the mask.
+template <class BroadphaseCallback>
+struct Candidates : BroadphaseCallback {
+    Candidates(std::vector<Collider*>& found, uint32_t mask) : out(found), layerMask(mask) {}
     bool process(const btBroadphaseProxy* proxy) override {
         if ((uint32_t(proxy->m_collisionFilterGroup) & layerMask) != 0) {
             out.push_back(ColliderOf(proxy));
@@ -75,18 +77,8 @@ struct RayCandidates : btBroadphaseRayCallback {
     std::vector<Collider*>& out;
     uint32_t layerMask;
 };
-
-struct BoxCandidates : btBroadphaseAabbCallback {
-    BoxCandidates(std::vector<Collider*>& found, uint32_t mask) : out(found), layerMask(mask) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        if ((uint32_t(proxy->m_collisionFilterGroup) & layerMask) != 0) {
-            out.push_back(ColliderOf(proxy));
-        }
-        return true;
-    }
-    std::vector<Collider*>& out;
-    uint32_t layerMask;
-};
+using RayCandidates = Candidates<btBroadphaseRayCallback>;
+using BoxCandidates = Candidates<btBroadphaseAabbCallback>;
 
 bool MarkedForDestroy(const GameObject& object) {
     for (const GameObject* up = &object; up; up = up->parent()) {
