@@ -152,6 +152,8 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
     }
     const GLuint output = target ? target->framebuffer() : 0;
     if (camera) {
+        // A thumbnail's size must not stay on the camera that game code projects with.
+        const glm::ivec2 screenSize(camera->pixelWidth, camera->pixelHeight);
         camera->pixelWidth = width;
         camera->pixelHeight = height;
         cameraPosition = camera->transform().position();
@@ -187,6 +189,10 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
         const Volume* volume = Volume::active();
         static const VolumeProfile neutral;
         PostProcess(sceneTexture, width, height, volume && volume->profile ? *volume->profile : neutral);
+        if (target) {
+            camera->pixelWidth = screenSize.x;
+            camera->pixelHeight = screenSize.y;
+        }
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, output);
         glViewport(0, 0, width, height);

@@ -142,7 +142,9 @@ TEST_F(RenderTest, RenderTextureHoldsAThumbnail) {
     DemoScene::Build();
     Engine::RenderTexture thumbnail(128, 96, 4);
     ASSERT_TRUE(thumbnail.ok());
+    RunFrames(1);
     graphics->renderer().Render(0, 0, nullptr, nullptr, &thumbnail);
+    EXPECT_EQ(Engine::Camera::main()->pixelWidth, 1600);
     const Engine::Image image = thumbnail.ReadPixels();
     ASSERT_EQ(image.width, 128);
     // Sky at the top, green ground at the bottom.
