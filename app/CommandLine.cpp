@@ -63,13 +63,14 @@ Usage: zenkel [options]
 
   --help               show this text and exit
   --headless           run without a window, on a virtual clock of exactly 1/60 s per frame
-  --frames N           stop after N frames (default: run until the window is closed)
-  --screenshot FILE    write a PNG of the last frame to FILE (needs the renderer)
-  --demo               show the engine showcase scene
+  --frames N           stop after N frames (default: until the window is closed; 600 headless)
+  --screenshot FILE    write a PNG of the last frame to FILE (headless runs draw offscreen for it)
+  --demo               show the engine showcase scene (also what plays by default for now)
   --validate-assets    check every data asset and report each problem with its path, then exit
   --assets DIR         read the game's assets from DIR instead of the built-in folder
 
-Without a display the game runs headless by itself and says what it did.
+Without a display the game runs headless by itself, says what it did and saves a picture of the
+last frame in its data folder.
 )";
 }
 

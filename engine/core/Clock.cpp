@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 
+#include <ctime>
+
 namespace Engine {
 
 namespace {
@@ -13,6 +15,15 @@ Clock::TimePoint Clock::Now() {
 
 double Clock::NowSeconds() {
     return std::chrono::duration<double>(Now().time_since_epoch()).count();
+}
+
+std::string Clock::FormatLocal(TimePoint time, const char* format) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[64];
+    const size_t length = std::strftime(text, sizeof text, format, &local);
+    return std::string(text, length);
 }
 
 void Clock::UseVirtual(TimePoint start) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace Engine {
 
@@ -12,6 +13,9 @@ public:
     static TimePoint Now();
     // Seconds since the epoch as a double, for cooldowns measured on the wall clock.
     static double NowSeconds();
+
+    // `time` in the local time zone, formatted by strftime's `format`.
+    static std::string FormatLocal(TimePoint time, const char* format);
 
     static void UseVirtual(TimePoint start);
     static void UseReal();

@@ -51,11 +51,13 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
 
-    virtual void OnPointerDown(const PointerEventData&) {}
-    virtual void OnPointerUp(const PointerEventData&) {}
-    virtual void OnPointerClick(const PointerEventData&) {}
-    virtual void OnDrag(const PointerEventData&) {}
-    virtual void OnEndDrag(const PointerEventData&) {}
+    // Pointer events from the event system. The defaults (engine/ui/PointerEventData.cpp) tell it
+    // that this component ignores the event, so it bubbles on to the parent.
+    virtual void OnPointerDown(const PointerEventData& eventData);
+    virtual void OnPointerUp(const PointerEventData& eventData);
+    virtual void OnPointerClick(const PointerEventData& eventData);
+    virtual void OnDrag(const PointerEventData& eventData);
+    virtual void OnEndDrag(const PointerEventData& eventData);
 
     bool IsAwake() const { return awoken; }
     bool IsStarted() const { return started; }

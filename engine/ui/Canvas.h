@@ -1,18 +1,43 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-// A screen-overlay interface root. Canvases draw and take pointer events by sortingOrder, higher on top.
+class RectTransform;
+
+// A screen-overlay interface root. Canvases draw and take pointer events by sortingOrder, higher on
+// top; equal orders go by creation. A canvas on an object without a rect-transform parent is a root:
+// its scaler fits the reference resolution into the window (matching width or height, whichever
+// keeps all of the reference visible) and its rectangle covers the window.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
-    // Scaled so that the reference resolution fits the window (landscape game, 2400 x 1080).
     float referenceWidth = 2400.0f;
     float referenceHeight = 1080.0f;
 
+    // Window pixels per canvas unit, from the last ApplyScaler.
+    float scaleFactor() const { return scale; }
+    bool isRootCanvas() const;
+    // The root canvas this one sits in (itself for a root).
+    Canvas& rootCanvas();
+    RectTransform* rectTransform() const;
+
+    // Sizes a root canvas for a window of this many pixels.
+    void ApplyScaler(int windowWidth, int windowHeight);
+
+    // Enabled canvases ordered for drawing: by sortingOrder, then creation.
+    static std::vector<Canvas*> SortedCanvases();
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float scale = 1.0f;
+    unsigned long serial = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "game/framework/Pausable.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 
 namespace Orvane::Core {
@@ -24,30 +25,54 @@ bool Pausable::Ignored(const Engine::GameObject& object) const {
     return false;
 }
 
+bool Pausable::IsBehaviour(const Engine::Component& component) const {
+    return &component != this && &component != &component.transform() &&
+           !dynamic_cast<const Engine::Rigidbody*>(&component) &&
+           !dynamic_cast<const Engine::Collider*>(&component);
+}
+
 void Pausable::Pause() {
+    rigidbodyVelocities.clear();
+    pausingRigidbodies.clear();
     pausingBehaviours.clear();
+    for (Engine::Rigidbody* body : GetComponentsInChildren<Engine::Rigidbody>(true)) {
+        if (body->IsSleeping() || Ignored(body->gameObject())) {
+            continue;
+        }
+        rigidbodyVelocities.push_back({body->velocity(), body->angularVelocity()});
+        pausingRigidbodies.emplace_back(body);
+        body->Sleep();
+    }
     gameObject().VisitDescendants(true, [&](Engine::GameObject& object) {
         if (Ignored(object)) {
             return;
         }
         for (const auto& component : object.components()) {
             Engine::Component* behaviour = component.get();
-            if (behaviour == this || behaviour == &object.transform() || !behaviour->enabled()) {
-                continue;
+            if (behaviour->enabled() && IsBehaviour(*behaviour)) {
+                behaviour->SetEnabled(false);
+                pausingBehaviours.emplace_back(behaviour);
             }
-            behaviour->SetEnabled(false);
-            pausingBehaviours.emplace_back(behaviour);
         }
     });
 }
 
 void Pausable::Resume() {
+    for (size_t i = 0; i < pausingRigidbodies.size(); ++i) {
+        if (Engine::Rigidbody* body = pausingRigidbodies[i].Get()) {
+            body->WakeUp();
+            body->SetVelocity(rigidbodyVelocities[i].velocity);
+            body->SetAngularVelocity(rigidbodyVelocities[i].angularVeloccity);
+        }
+    }
     for (auto& behaviour : pausingBehaviours) {
         if (behaviour) {
             behaviour->SetEnabled(true);
         }
     }
     pausingBehaviours.clear();
+    pausingRigidbodies.clear();
+    rigidbodyVelocities.clear();
 }
 
 }  // namespace Orvane::Core

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Transform.h"
 #include "game/framework/AbstractModel.h"
 #include "game/framework/AbstractPresenter.h"
 #include "game/framework/AbstractView.h"
@@ -149,6 +153,28 @@ TEST_F(ModelViewTest, PausableActsOnChangesOncePerFrame) {
     RunFrames(1);
     EXPECT_TRUE(ticker.enabled());
     EXPECT_EQ(ticker.enables, 2);
+}
+
+TEST_F(ModelViewTest, PausableSleepsBodiesAndRestoresTheirVelocity) {
+    Engine::PhysicsSystem::Reset();
+    Engine::PhysicsSystem::Install(*app);
+    auto& root = GameObject::Create("Root");
+    auto& pausable = root.AddComponent<Pausable>();
+    auto& part = GameObject::Create("Part", &root);
+    part.AddComponent<Engine::SphereCollider>();
+    auto& body = part.AddComponent<Engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetVelocity({2, 0, 0});
+    pausable.pausing = true;
+    RunFrames(1);
+    EXPECT_TRUE(body.IsSleeping());
+    const float pausedAt = part.transform().position().x;
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(part.transform().position().x, pausedAt);
+    pausable.pausing = false;
+    RunFrames(1);
+    EXPECT_NEAR(body.velocity().x, 2, 1e-4);
+    Engine::PhysicsSystem::Reset();
 }
 
 }  // namespace

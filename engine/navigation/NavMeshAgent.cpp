@@ -1,0 +1,221 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int maxCorners = 256;
+
+bool Requesting(const dtCrowdAgent& agent) {
+    return agent.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+}  // namespace
+
+NavMeshAgent::~NavMeshAgent() {
+    if (registrySlot >= 0) {
+        NavMeshSurface::Unregister(*this);
+    }
+}
+
+void NavMeshAgent::OnEnable() {
+    NavMeshSurface::Register(*this);
+}
+
+void NavMeshAgent::OnDisable() {
+    NavMeshSurface::Unregister(*this);
+}
+
+glm::vec3 NavMeshAgent::position() const {
+    return transform().position();
+}
+
+void NavMeshAgent::SetSpeed(float value) {
+    value = std::max(value, 0.0f);
+    if (value != speedValue) {
+        speedValue = value;
+        PushParameters();
+    }
+}
+
+void NavMeshAgent::SetAcceleration(float value) {
+    accelerationValue = std::max(value, 0.0f);
+    PushParameters();
+}
+
+void NavMeshAgent::SetRadius(float value) {
+    radiusValue = std::max(value, 0.01f);
+    PushParameters();
+}
+
+void NavMeshAgent::SetHeight(float value) {
+    heightValue = std::max(value, 0.01f);
+    PushParameters();
+}
+
+void NavMeshAgent::SetIsStopped(bool value) {
+    if (value != stopped) {
+        stopped = value;
+        PushParameters();
+    }
+}
+
+void NavMeshAgent::PushParameters() {
+    dtCrowd* crowd = NavMeshSurface::crowd();
+    if (crowdIndex < 0 || !crowd) {
+        return;
+    }
+    const auto& settings = NavMeshSurface::settings;
+    dtCrowdAgentParams params{};
+    params.radius = std::min(radiusValue, settings.maxAgentRadius);
+    params.height = heightValue;
+    params.maxAcceleration = accelerationValue;
+    // A stopped agent keeps its path and brakes.
+    params.maxSpeed = stopped ? 0.0f : speedValue;
+    params.collisionQueryRange = params.radius * settings.collisionQueryRadii;
+    params.pathOptimizationRange = params.radius * 30.0f;
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION |
+                         (settings.obstacleAvoidance ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = 0;
+    params.userData = this;
+    crowd->updateAgentParameters(crowdIndex, &params);
+}
+
+bool NavMeshAgent::SetDestination(const glm::vec3& target) {
+    if (!isOnNavMesh()) {
+        Log::Warning("NavMeshAgent on " + name() + ": SetDestination needs the agent on the nav mesh");
+        return false;
+    }
+    unsigned int ref = 0;
+    glm::vec3 nearest;
+    const glm::vec3 extents(NavMeshSurface::tileSize, 2.0f, NavMeshSurface::tileSize);
+    if (!NavMeshSurface::NearestPoly(target, extents, ref, nearest)) {
+        Log::Warning("NavMeshAgent on " + name() + ": no nav mesh near the destination");
+        return false;
+    }
+    hasDestination = true;
+    destinationValue = nearest;
+    destinationRef = ref;
+    NavMeshSurface::QueueRequest(*this);
+    return true;
+}
+
+bool NavMeshAgent::Warp(const glm::vec3& target) {
+    if (!isActiveAndEnabled() || !NavMeshSurface::IsBuilt()) {
+        Log::Warning("NavMeshAgent on " + name() + ": Warp needs an enabled agent and a nav mesh");
+        return false;
+    }
+    if (!NavMeshSurface::Place(*this, target)) {
+        return false;
+    }
+    const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
+    transform().SetPosition(glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]));
+    if (hasDestination) {
+        NavMeshSurface::QueueRequest(*this);
+    }
+    return true;
+}
+
+void NavMeshAgent::ResetPath() {
+    hasDestination = false;
+    requestQueued = false;
+    if (crowdIndex >= 0) {
+        NavMeshSurface::crowd()->resetMoveTarget(crowdIndex);
+    }
+}
+
+bool NavMeshAgent::pathPending() const {
+    if (!hasDestination) {
+        return false;
+    }
+    return requestQueued || (crowdIndex >= 0 && Requesting(*NavMeshSurface::crowd()->getAgent(crowdIndex)));
+}
+
+bool NavMeshAgent::hasPath() const {
+    if (!hasDestination || crowdIndex < 0 || requestQueued) {
+        return false;
+    }
+    const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
+    return agent->targetState == DT_CROWDAGENT_TARGET_VALID && agent->corridor.getPathCount() > 0;
+}
+
+std::vector<glm::vec3> NavMeshAgent::pathCorners() const {
+    std::vector<glm::vec3> corners;
+    if (!hasPath()) {
+        return corners;
+    }
+    const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
+    float points[maxCorners * 3];
+    int count = 0;
+    NavMeshSurface::query()->findStraightPath(agent->npos, agent->corridor.getTarget(),
+                                              agent->corridor.getPath(), agent->corridor.getPathCount(),
+                                              points, nullptr, nullptr, &count, maxCorners);
+    for (int i = 0; i < count; ++i) {
+        corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
+    }
+    return corners;
+}
+
+float NavMeshAgent::remainingDistance() const {
+    if (!hasDestination) {
+        return 0;
+    }
+    if (!hasPath()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    auto corners = pathCorners();
+    float total = 0;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        total += glm::distance(corners[i - 1], corners[i]);
+    }
+    return total;
+}
+
+glm::vec3 NavMeshAgent::velocity() const {
+    if (crowdIndex < 0) {
+        return glm::vec3(0.0f);
+    }
+    const float* vel = NavMeshSurface::crowd()->getAgent(crowdIndex)->vel;
+    return {vel[0], vel[1], vel[2]};
+}
+
+bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) const {
+    return NavMeshSurface::CalculatePath(position(), target, path);
+}
+
+void NavMeshAgent::FollowCrowd(float seconds) {
+    const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
+    Transform& own = transform();
+    own.SetPosition(glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]));
+    const glm::vec2 heading(agent->vel[0], agent->vel[2]);
+    if (!updateRotation || glm::dot(heading, heading) < 1e-4f) {
+        return;
+    }
+    // Yaw turns +Z towards +X.
+    const float target = glm::degrees(std::atan2(heading.x, heading.y));
+    const glm::vec3 forward = own.forward();
+    const float current = glm::degrees(std::atan2(forward.x, forward.z));
+    float turn = std::remainder(target - current, 360.0f);
+    const float limit = angularSpeed * seconds;
+    turn = std::clamp(turn, -limit, limit);
+    own.SetRotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+}
+
+}  // namespace Engine

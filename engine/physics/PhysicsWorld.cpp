@@ -1,0 +1,541 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/PhysicsDebug.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int triggerFlag = 1;
+constexpr int dynamicFlag = 2;
+// Room for Bullet's contact threshold around solids.
+constexpr float proxyMargin = 0.04f;
+constexpr float movingMargin = 0.25f;
+constexpr size_t maxDebugRays = 4096;
+bool worldAlive = false;
+
+Collider* ColliderOf(const btCollisionObject* object) {
+    return static_cast<Collider*>(object->getUserPointer());
+}
+
+Collider* ColliderOf(const btBroadphaseProxy* proxy) {
+    return ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+uint64_t PairKey(uint32_t first, uint32_t second) {
+    return first < second ? (uint64_t(first) << 32) | second : (uint64_t(second) << 32) | first;
+}
+
+// Layer matrix both ways, and only pairs that something needs: a trigger or a dynamic body. Plain
+// colliders never pair with each other, however many enemies crowd a road.
+class LayerFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        if ((first->m_collisionFilterGroup & second->m_collisionFilterMask) == 0 ||
+            (second->m_collisionFilterGroup & first->m_collisionFilterMask) == 0) {
+            return false;
+        }
+        auto* a = static_cast<btCollisionObject*>(first->m_clientObject);
+        auto* b = static_cast<btCollisionObject*>(second->m_clientObject);
+        return (a->getUserIndex2() | b->getUserIndex2()) != 0;
+    }
+};
+
+// Trigger pairs are tested exactly by the world; Bullet's narrowphase only sees solid contacts.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (((a->getUserIndex2() | b->getUserIndex2()) & triggerFlag) != 0) {
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+struct RayCandidates : btBroadphaseRayCallback {
+    RayCandidates(std::vector<Collider*>& found, uint32_t mask) : out(found), layerMask(mask) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if ((uint32_t(proxy->m_collisionFilterGroup) & layerMask) != 0) {
+            out.push_back(ColliderOf(proxy));
+        }
+        return true;
+    }
+    std::vector<Collider*>& out;
+    uint32_t layerMask;
+};
+
+struct BoxCandidates : btBroadphaseAabbCallback {
+    BoxCandidates(std::vector<Collider*>& found, uint32_t mask) : out(found), layerMask(mask) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if ((uint32_t(proxy->m_collisionFilterGroup) & layerMask) != 0) {
+            out.push_back(ColliderOf(proxy));
+        }
+        return true;
+    }
+    std::vector<Collider*>& out;
+    uint32_t layerMask;
+};
+
+bool MarkedForDestroy(const GameObject& object) {
+    for (const GameObject* up = &object; up; up = up->parent()) {
+        if (up->IsMarkedForDestroy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    static PhysicsWorld instance;
+    return instance;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    CreateBulletWorld();
+    worldAlive = true;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    worldAlive = false;
+    for (Collider* collider : colliders) {
+        collider->worldSlot = -1;
+    }
+}
+
+void PhysicsWorld::CreateBulletWorld() {
+    world.reset();
+    solver.reset();
+    broadphase.reset();
+    dispatcher.reset();
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    dispatcher->setNearCallback(NearCallback);
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    filter = std::make_unique<LayerFilter>();
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      configuration.get());
+    // Plain colliders are kept asleep and their boxes set here when they move.
+    world->setForceUpdateAllAabbs(false);
+}
+
+void PhysicsWorld::Reset() {
+    std::vector<Ref<Collider>> enabled(colliders.begin(), colliders.end());
+    while (!colliders.empty()) {
+        Remove(*colliders.back());
+    }
+    triggerContacts.clear();
+    stillPairs.clear();
+    solidContacts.clear();
+    events.clear();
+    rays.clear();
+    gravity = glm::vec3(0.0f, -9.81f, 0.0f);
+    CreateBulletWorld();
+    matrixVersion = LayerCollisionMatrix::version();
+    for (auto& ref : enabled) {
+        if (Collider* collider = ref.Get()) {
+            Add(*collider);
+        }
+    }
+}
+
+bool PhysicsWorld::Present(const Collider* collider) const {
+    return collider && collider->worldSlot >= 0 && !MarkedForDestroy(collider->gameObject());
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.worldSlot >= 0) {
+        return;
+    }
+    collider.ReadPose(true);
+    collider.bulletShape = collider.CreateBulletShape(collider.syncedScale);
+    if (!collider.bulletShape) {
+        return;
+    }
+    GameObject& object = collider.gameObject();
+    Rigidbody* body = collider.attachedRigidbody();
+    bool dynamic = body && !body->kinematic && !body->removed && !body->body;
+    if (dynamic && collider.bulletShape->isConcave()) {
+        Log::Warning("Rigidbody on " + object.name +
+                     ": a mesh collider cannot be simulated; it stays kinematic");
+        dynamic = false;
+    }
+    const int group = static_cast<int>(LayerMask::Bit(object.layer));
+    const int mask = static_cast<int>(LayerCollisionMatrix::CollisionMask(object.layer));
+    btTransform pose(BulletMath::ToBullet(collider.syncedRotation),
+                     BulletMath::ToBullet(collider.WorldCentre()));
+    if (dynamic) {
+        btVector3 inertia(0, 0, 0);
+        collider.bulletShape->calculateLocalInertia(body->massValue, inertia);
+        auto simulated =
+            std::make_unique<btRigidBody>(body->massValue, nullptr, collider.bulletShape.get(), inertia);
+        simulated->setWorldTransform(pose);
+        simulated->setUserPointer(&collider);
+        simulated->setFlags(simulated->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        simulated->setUserIndex2(dynamicFlag | (collider.trigger ? triggerFlag : 0));
+        if (collider.trigger) {
+            simulated->setCollisionFlags(simulated->getCollisionFlags() |
+                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        }
+        world->addRigidBody(simulated.get(), group, mask);
+        body->Attach(simulated.get());
+        collider.drivesBody = true;
+        collider.drivenBody = body;
+        collider.bulletObject = std::move(simulated);
+    } else {
+        auto plain = std::make_unique<btCollisionObject>();
+        plain->setCollisionShape(collider.bulletShape.get());
+        plain->setWorldTransform(pose);
+        plain->setUserPointer(&collider);
+        plain->setUserIndex2(collider.trigger ? triggerFlag : 0);
+        plain->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                 (collider.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        world->addCollisionObject(plain.get(), group, mask);
+        plain->forceActivationState(ISLAND_SLEEPING);
+        collider.bulletObject = std::move(plain);
+    }
+    collider.syncedLayer = object.layer;
+    collider.worldSlot = static_cast<int>(colliders.size());
+    colliders.push_back(&collider);
+    UpdateProxy(collider, true);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.worldSlot < 0) {
+        return;
+    }
+    if (collider.drivesBody) {
+        if (Rigidbody* body = collider.drivenBody.Get()) {
+            body->Detach();
+        }
+        collider.drivesBody = false;
+        collider.drivenBody = nullptr;
+    }
+    world->removeCollisionObject(collider.bulletObject.get());
+    collider.bulletObject.reset();
+    collider.bulletShape.reset();
+    const int slot = collider.worldSlot;
+    colliders[slot] = colliders.back();
+    colliders[slot]->worldSlot = slot;
+    colliders.pop_back();
+    collider.worldSlot = -1;
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    Remove(collider);
+    if (collider.isActiveAndEnabled()) {
+        Add(collider);
+    }
+}
+
+void PhysicsWorld::UpdateProxy(Collider& collider, bool force) {
+    btCollisionObject& object = *collider.bulletObject;
+    btTransform pose(BulletMath::ToBullet(collider.syncedRotation),
+                     BulletMath::ToBullet(collider.WorldCentre()));
+    object.setWorldTransform(pose);
+    if (collider.drivesBody) {
+        object.setInterpolationWorldTransform(pose);
+        return;
+    }
+    // The broadphase box is fattened so that walking a few steps does not touch the tree; queries and
+    // trigger pairs test the exact shape anyway.
+    if (!force && glm::all(glm::greaterThanEqual(collider.shape.boundsMin, collider.proxyMin)) &&
+        glm::all(glm::lessThanEqual(collider.shape.boundsMax, collider.proxyMax))) {
+        return;
+    }
+    const glm::vec3 margin(collider.trigger ? proxyMargin : movingMargin);
+    collider.proxyMin = collider.shape.boundsMin - margin;
+    collider.proxyMax = collider.shape.boundsMax + margin;
+    broadphase->setAabb(object.getBroadphaseHandle(), BulletMath::ToBullet(collider.proxyMin),
+                        BulletMath::ToBullet(collider.proxyMax), dispatcher.get());
+}
+
+void PhysicsWorld::SyncTransforms() {
+    if (matrixVersion != LayerCollisionMatrix::version()) {
+        matrixVersion = LayerCollisionMatrix::version();
+        std::vector<Ref<Collider>> all(colliders.begin(), colliders.end());
+        for (auto& ref : all) {
+            if (Collider* collider = ref.Get()) {
+                Refresh(*collider);
+            }
+        }
+    }
+    for (size_t i = 0; i < colliders.size();) {
+        Collider& collider = *colliders[i];
+        if (collider.syncedLayer != collider.gameObject().layer) {
+            // Refresh re-appends it at the end, where the loop reaches it again.
+            Refresh(collider);
+            continue;
+        }
+        switch (collider.ReadPose(false)) {
+            case Collider::PoseChange::None:
+                break;
+            case Collider::PoseChange::Moved:
+                UpdateProxy(collider, false);
+                break;
+            case Collider::PoseChange::Rescaled:
+                Refresh(collider);
+                continue;
+        }
+        ++i;
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    versionBeforeStep = Collider::LatestShapeVersion();
+    SyncTransforms();
+    ++stepCount;
+    bool anyDynamic = false;
+    for (Collider* collider : colliders) {
+        if (collider->drivesBody) {
+            anyDynamic = true;
+            if (Rigidbody* body = collider->drivenBody.Get()) {
+                body->ApplyGravity();
+            }
+        }
+    }
+    if (anyDynamic) {
+        world->stepSimulation(seconds, 0, seconds);
+        WriteBackBodies();
+    } else {
+        world->performDiscreteCollisionDetection();
+    }
+    FindTriggerPairs();
+    FindCollisions();
+    Deliver();
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    for (Collider* collider : colliders) {
+        if (!collider->drivesBody || !collider->bulletObject->isActive()) {
+            continue;
+        }
+        const btTransform& pose = collider->bulletObject->getWorldTransform();
+        glm::quat rotation = BulletMath::ToGlm(pose.getRotation());
+        glm::vec3 centre = BulletMath::ToGlm(pose.getOrigin());
+        Transform& transform = collider->transform();
+        transform.SetRotation(rotation);
+        transform.SetPosition(centre - rotation * (collider->centerValue * collider->syncedScale));
+        collider->ReadPose(false);
+    }
+}
+
+void PhysicsWorld::FindTriggerPairs() {
+    btBroadphasePairArray& pairs = broadphase->getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (((a->getUserIndex2() | b->getUserIndex2()) & triggerFlag) == 0) {
+            continue;
+        }
+        Collider* first = ColliderOf(a);
+        Collider* second = ColliderOf(b);
+        if (!Present(first) || !Present(second) || !TriggerPairOverlaps(*first, *second)) {
+            continue;
+        }
+        auto [found, inserted] = triggerContacts.try_emplace(PairKey(first->id, second->id));
+        Contact& contact = found->second;
+        if (inserted) {
+            contact.first = first;
+            contact.second = second;
+        }
+        contact.step = stepCount;
+        events.push_back(
+            {contact.firstEntered ? EventKind::TriggerStay : EventKind::TriggerEnter, first, second, {}});
+        events.push_back(
+            {contact.secondEntered ? EventKind::TriggerStay : EventKind::TriggerEnter, second, first, {}});
+        contact.firstEntered = contact.secondEntered = true;
+    }
+    std::erase_if(stillPairs, [this](const auto& entry) { return entry.second.step != stepCount; });
+    for (auto it = triggerContacts.begin(); it != triggerContacts.end();) {
+        if (it->second.step == stepCount) {
+            ++it;
+            continue;
+        }
+        events.push_back({EventKind::TriggerExit, it->second.first, it->second.second, {}});
+        events.push_back({EventKind::TriggerExit, it->second.second, it->second.first, {}});
+        it = triggerContacts.erase(it);
+    }
+}
+
+bool PhysicsWorld::TriggerPairOverlaps(Collider& first, Collider& second) {
+    const uint64_t version = std::max(first.shapeVersion, second.shapeVersion);
+    // A fan sweeping through a walking crowd is tested afresh; fans over walls and standing units
+    // only when one of them moves.
+    if (version > versionBeforeStep) {
+        return first.shape.Overlaps(second.shape);
+    }
+    auto [found, inserted] = stillPairs.try_emplace(PairKey(first.id, second.id));
+    StillPair& pair = found->second;
+    if (inserted || pair.version != version) {
+        pair.version = version;
+        pair.overlaps = first.shape.Overlaps(second.shape);
+    }
+    pair.step = stepCount;
+    return pair.overlaps;
+}
+
+void PhysicsWorld::FindCollisions() {
+    const int count = dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) {
+            continue;
+        }
+        Collider* first = ColliderOf(manifold->getBody0());
+        Collider* second = ColliderOf(manifold->getBody1());
+        auto [found, inserted] = solidContacts.try_emplace(PairKey(first->id, second->id), stepCount);
+        found->second = stepCount;
+        if (!inserted || !Present(first) || !Present(second)) {
+            continue;
+        }
+        const btManifoldPoint& point = manifold->getContactPoint(0);
+        glm::vec3 normalTowardsFirst = BulletMath::ToGlm(point.m_normalWorldOnB);
+        Rigidbody* firstBody = first->attachedRigidbody();
+        Rigidbody* secondBody = second->attachedRigidbody();
+        glm::vec3 firstVelocity = firstBody ? firstBody->velocity() : glm::vec3(0.0f);
+        glm::vec3 secondVelocity = secondBody ? secondBody->velocity() : glm::vec3(0.0f);
+        Collision seenByFirst{second, secondBody, BulletMath::ToGlm(point.getPositionWorldOnB()),
+                              normalTowardsFirst, secondVelocity - firstVelocity};
+        Collision seenBySecond{first, firstBody, BulletMath::ToGlm(point.getPositionWorldOnA()),
+                               -normalTowardsFirst, firstVelocity - secondVelocity};
+        events.push_back({EventKind::CollisionEnter, first, second, seenByFirst});
+        events.push_back({EventKind::CollisionEnter, second, first, seenBySecond});
+    }
+    for (auto it = solidContacts.begin(); it != solidContacts.end();) {
+        it = it->second == stepCount ? std::next(it) : solidContacts.erase(it);
+    }
+}
+
+void PhysicsWorld::DeliverDepartures() {
+    for (auto it = triggerContacts.begin(); it != triggerContacts.end();) {
+        Contact& contact = it->second;
+        if (Present(contact.first.Get()) && Present(contact.second.Get())) {
+            ++it;
+            continue;
+        }
+        events.push_back({EventKind::TriggerExit, contact.first, contact.second, {}});
+        events.push_back({EventKind::TriggerExit, contact.second, contact.first, {}});
+        it = triggerContacts.erase(it);
+    }
+    Deliver();
+}
+
+void PhysicsWorld::Deliver() {
+    std::vector<Event> batch;
+    batch.swap(events);
+    for (Event& event : batch) {
+        Collider* receiver = event.receiver.Get();
+        Collider* other = event.other.Get();
+        if (!other || !Present(receiver)) {
+            continue;
+        }
+        Ref<GameObject> object(receiver->gameObject());
+        for (size_t i = 0; object && i < object->components().size(); ++i) {
+            Component& component = *object->components()[i];
+            if (!component.isActiveAndEnabled()) {
+                continue;
+            }
+            switch (event.kind) {
+                case EventKind::TriggerEnter:
+                    component.OnTriggerEnter(*other);
+                    break;
+                case EventKind::TriggerStay:
+                    component.OnTriggerStay(*other);
+                    break;
+                case EventKind::TriggerExit:
+                    component.OnTriggerExit(*other);
+                    break;
+                case EventKind::CollisionEnter:
+                    component.OnCollisionEnter(event.collision);
+                    break;
+            }
+            // A callback may have destroyed the other side at once.
+            if (!event.other) {
+                break;
+            }
+        }
+    }
+    if (events.empty()) {
+        batch.clear();
+        events.swap(batch);
+    }
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, uint32_t layerMask, bool hitTriggers) {
+    const float length = glm::length(direction);
+    if (!(length > 1e-8f) || !(maxDistance > 0) || std::isnan(maxDistance)) {
+        return std::nullopt;
+    }
+    const glm::vec3 unit = direction / length;
+    // Far enough for any board, and finite for the broadphase.
+    const float reach = std::min(maxDistance, 1e5f);
+    const glm::vec3 end = origin + unit * reach;
+    candidates.clear();
+    RayCandidates collect(candidates, layerMask);
+    for (int i = 0; i < 3; ++i) {
+        collect.m_rayDirectionInverse[i] = unit[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / unit[i];
+        collect.m_signs[i] = collect.m_rayDirectionInverse[i] < 0.0f;
+    }
+    collect.m_lambda_max = reach;
+    if (!colliders.empty()) {
+        broadphase->rayTest(BulletMath::ToBullet(origin), BulletMath::ToBullet(end), collect);
+    }
+    std::optional<RaycastHit> best;
+    float bestDistance = reach;
+    for (Collider* collider : candidates) {
+        if ((collider->trigger && !hitTriggers) || !Present(collider)) {
+            continue;
+        }
+        if (auto hit = collider->shape.Raycast(origin, unit, bestDistance)) {
+            bestDistance = hit->distance;
+            best = RaycastHit{collider, origin + unit * hit->distance, hit->normal, hit->distance};
+        }
+    }
+    if (PhysicsDebug::enabled && rays.size() < maxDebugRays) {
+        rays.push_back({origin, best ? best->point : end, best.has_value()});
+    }
+    return best;
+}
+
+void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, uint32_t layerMask, bool hitTriggers,
+                                 std::vector<Collider*>& results) {
+    results.clear();
+    if (!(radius >= 0) || colliders.empty()) {
+        return;
+    }
+    candidates.clear();
+    BoxCandidates collect(candidates, layerMask);
+    broadphase->aabbTest(BulletMath::ToBullet(centre - glm::vec3(radius)),
+                         BulletMath::ToBullet(centre + glm::vec3(radius)), collect);
+    for (Collider* collider : candidates) {
+        if ((collider->trigger && !hitTriggers) || !Present(collider)) {
+            continue;
+        }
+        if (collider->shape.OverlapsSphere(centre, radius)) {
+            results.push_back(collider);
+        }
+    }
+}
+
+bool PhysicsWorld::Exists() {
+    return worldAlive;
+}
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/DebugLine.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Ref.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btSequentialImpulseConstraintSolver;
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+
+// The Bullet world behind the physics components. Bullet only sees pairs that need its contact solver
+// (a dynamic body against a solid); trigger pairs come from its broadphase and are tested exactly
+// here, and queries run the broadphase first and exact shape tests on its candidates.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+    // False once the world has been torn down at exit.
+    static bool Exists();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // A fresh Bullet world holding the colliders that are enabled now; contact state is forgotten.
+    void Reset();
+
+    // Reads every collider's pose from its transform.
+    void SyncTransforms();
+    // Syncs, advances the bodies by `seconds` and sends the trigger and collision callbacks.
+    void Step(float seconds);
+    // Sends trigger exits for colliders that left since the last step while both sides still exist
+    // (run before destroyed objects are freed).
+    void DeliverDepartures();
+
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      uint32_t layerMask, bool hitTriggers);
+    void OverlapSphere(const glm::vec3& centre, float radius, uint32_t layerMask, bool hitTriggers,
+                       std::vector<Collider*>& results);
+
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    size_t colliderCount() const { return colliders.size(); }
+    const std::vector<Collider*>& allColliders() const { return colliders; }
+
+    struct DebugRay {
+        glm::vec3 from{0.0f}, to{0.0f};
+        bool hit = false;
+    };
+    const std::vector<DebugRay>& recentRays() const { return rays; }
+    void ClearRecentRays() { rays.clear(); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    PhysicsWorld();
+    void CreateBulletWorld();
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Refresh(Collider& collider);
+    void UpdateProxy(Collider& collider, bool force);
+    void WriteBackBodies();
+    void FindTriggerPairs();
+    void FindCollisions();
+    void Deliver();
+    bool Present(const Collider* collider) const;
+
+    enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+    struct Event {
+        EventKind kind;
+        Ref<Collider> receiver;
+        Ref<Collider> other;
+        Collision collision;
+    };
+    // The exact test of a trigger pair whose sides both stood still, kept while they do.
+    struct StillPair {
+        uint64_t version = 0;
+        uint64_t step = 0;
+        bool overlaps = false;
+    };
+    bool TriggerPairOverlaps(Collider& first, Collider& second);
+
+    struct Contact {
+        Ref<Collider> first, second;
+        uint64_t step = 0;
+        bool firstEntered = false, secondEntered = false;
+    };
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    std::vector<Collider*> colliders;
+    std::vector<Collider*> candidates;
+    std::unordered_map<uint64_t, Contact> triggerContacts;
+    std::unordered_map<uint64_t, uint64_t> solidContacts;
+    std::unordered_map<uint64_t, StillPair> stillPairs;
+    uint64_t versionBeforeStep = 0;
+    std::vector<Event> events;
+    std::vector<DebugRay> rays;
+    uint64_t stepCount = 0;
+    uint32_t matrixVersion = 0;
+};
+
+}  // namespace Engine

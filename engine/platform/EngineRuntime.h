@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/GraphicsSystem.h"
+
+namespace Engine {
+
+class Application;
+
+struct EngineOptions {
+    // Off: no window and no drawing (a pure simulation, as in tests and autoplay without pictures).
+    bool graphics = true;
+    GraphicsOptions graphicsOptions;
+};
+
+// Puts every engine system into the frame loop in the order they depend on: reactive timers,
+// sequences and tweens; physics and navigation; the window, input and interface; rendering; sound.
+class EngineRuntime {
+public:
+    // Returns the graphics system, or null when drawing is off or no window could be made (the
+    // reason is logged and the game runs on without pictures).
+    static GraphicsSystem* Install(Application& app, const EngineOptions& options);
+};
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#include "engine/reactive/ReactiveSystem.h"
+
+#include "engine/core/Application.h"
+#include "engine/reactive/TimerScheduler.h"
+#include "engine/sequence/SequenceSystem.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace Engine {
+
+void ReactiveSystem::Install(Application& application) {
+    Reset();
+    application.AddHook(Application::Phase::FixedStep, [] { SequenceSystem::FixedTick(); });
+    application.AddHook(Application::Phase::Sequences, [] {
+        TimerScheduler::Tick();
+        SequenceSystem::Tick();
+    });
+    application.AddHook(Application::Phase::Tweens, [] { TweenSystem::Update(); });
+    application.AddShutdownHook([] { Reset(); });
+}
+
+void ReactiveSystem::Reset() {
+    SequenceSystem::Reset();
+    TweenSystem::Reset();
+    TimerScheduler::Reset();
+}
+
+}  // namespace Engine

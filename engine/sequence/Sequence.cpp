@@ -1,0 +1,27 @@
+#include "engine/sequence/Sequence.h"
+
+#include "engine/sequence/SequenceState.h"
+
+namespace Engine {
+
+Sequence& Sequence::operator=(Sequence&& other) noexcept {
+    if (this != &other) {
+        if (handle) {
+            handle.destroy();
+        }
+        handle = std::exchange(other.handle, nullptr);
+    }
+    return *this;
+}
+
+Sequence::~Sequence() {
+    if (handle) {
+        handle.destroy();
+    }
+}
+
+std::function<void()> Sequence::promise_type::SuspendUntilWoken(Handle self) {
+    return state->SuspendUntilWoken(self);
+}
+
+}  // namespace Engine

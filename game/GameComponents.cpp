@@ -1,0 +1,14 @@
+#include "game/GameComponents.h"
+
+#include "engine/ui/EventSystem.h"
+#include "game/framework/ScreenLoader.h"
+#include "game/framework/ui/UIHelperFields.h"
+
+namespace Project {
+
+void RegisterGameComponents() {
+    Orvane::Core::UIHelperFields::RegisterAll();
+    Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
+}
+
+}  // namespace Project

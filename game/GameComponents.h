@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Project {
+
+// Registers every game and framework component type that templates may name, and connects the
+// screen loader to the interface's event system. Call once after the engine is installed.
+void RegisterGameComponents();
+
+}  // namespace Project

@@ -1,0 +1,231 @@
+#include "game/stages/StageJson.h"
+
+#include "engine/core/Error.h"
+#include "engine/resources/Resources.h"
+
+namespace Project {
+
+namespace {
+
+using Json = StageJson::Json;
+
+// Largest member of each enumeration read from the assets.
+constexpr int kLastEnemyKind = 38;
+constexpr int kLastWaveKind = 5;
+constexpr int kLastSegment = 6;
+constexpr int kLastStructure = 3;
+constexpr int kLastCategory = 3;
+constexpr int kLastTheme = 4;
+constexpr int kLastSkill = 2;
+constexpr int kLastBasicKind = 15;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& field, const std::string& message) {
+    throw Engine::Error(where + ": " + field + ": " + message);
+}
+
+template <typename T>
+T Field(const Json& json, const char* key, T fallback, const std::string& where) {
+    auto found = json.find(key);
+    if (found == json.end() || found->is_null()) {
+        return fallback;
+    }
+    try {
+        return found->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        Fail(where, key, "has the wrong type");
+    }
+}
+
+template <typename E>
+E EnumOf(const Json& value, int last, const std::string& where, const char* key) {
+    if (!value.is_number_integer()) {
+        Fail(where, key, "must be a member number");
+    }
+    const int number = value.get<int>();
+    if (number < 0 || number > last) {
+        Fail(where, key, "has no member " + std::to_string(number));
+    }
+    return static_cast<E>(number);
+}
+
+template <typename E>
+E EnumField(const Json& json, const char* key, E fallback, int last, const std::string& where) {
+    auto found = json.find(key);
+    return found == json.end() ? fallback : EnumOf<E>(*found, last, where, key);
+}
+
+const Json& ArrayField(const Json& json, const char* key, const std::string& where) {
+    static const Json empty = Json::array();
+    auto found = json.find(key);
+    if (found == json.end() || found->is_null()) {
+        return empty;
+    }
+    if (!found->is_array()) {
+        Fail(where, key, "must be a list");
+    }
+    return *found;
+}
+
+template <typename E>
+std::vector<E> EnumList(const Json& json, const char* key, int last, const std::string& where) {
+    std::vector<E> list;
+    for (const auto& value : ArrayField(json, key, where)) {
+        list.push_back(EnumOf<E>(value, last, where, key));
+    }
+    return list;
+}
+
+template <typename V>
+V VectorField(const Json& json, const char* key, const std::string& where) {
+    auto found = json.find(key);
+    if (found == json.end()) {
+        return V{0, 0};
+    }
+    using C = typename V::value_type;
+    if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number()) {
+        Fail(where, key, "must be [x, y]");
+    }
+    return V{(*found)[0].get<C>(), (*found)[1].get<C>()};
+}
+
+void RequireObject(const Json& json, const std::string& where) {
+    if (!json.is_object()) {
+        throw Engine::Error(where + ": must be an object");
+    }
+}
+
+WaveCustomize ReadWaveCustomize(const Json& json, const std::string& where) {
+    RequireObject(json, where);
+    WaveCustomize wave;
+    wave.waveID = Field<std::string>(json, "waveID", "", where);
+    wave.waveKind = EnumField(json, "waveKind", WaveKind::Normal, kLastWaveKind, where);
+    wave.amount = Field(json, "amount", 0, where);
+    wave.multiplyInterval = Field(json, "multiplyInterval", 1.0f, where);
+    if (wave.multiplyInterval <= 0) {
+        Fail(where, "multiplyInterval", "must be above 0");
+    }
+    return wave;
+}
+
+RandomBonusEnemy ReadBonus(const Json& json, const std::string& where) {
+    RequireObject(json, where);
+    RandomBonusEnemy bonus;
+    bonus.enemyKind = EnumField(json, "enemyKind", EnemyKind::None, kLastEnemyKind, where);
+    bonus.amount = Field(json, "amount", 0, where);
+    bonus.randomStageSegment = EnumField(json, "randomStageSegment", StageSegment::All, kLastSegment, where);
+    bonus.isRandomWaveWithSeed = Field(json, "isRandomWaveWithSeed", true, where);
+    return bonus;
+}
+
+template <typename T, typename F>
+std::vector<T> ReadList(const Json& json, const char* key, const std::string& where, F read) {
+    std::vector<T> list;
+    const Json& items = ArrayField(json, key, where);
+    for (size_t i = 0; i < items.size(); ++i) {
+        list.push_back(read(items[i], where + " " + key + "[" + std::to_string(i) + "]"));
+    }
+    return list;
+}
+
+WaveEnemyInfo ReadEnemyInfo(const Json& json, const std::string& where) {
+    RequireObject(json, where);
+    WaveEnemyInfo info;
+    info.kind = EnumField(json, "kind", EnemyKind::None, kLastEnemyKind, where);
+    info.amount = Field(json, "amount", 5, where);
+    info.interval = Field(json, "interval", 0.75f, where);
+    info.isEndingPhase = Field(json, "isEndingPhase", false, where);
+    return info;
+}
+
+}  // namespace
+
+std::shared_ptr<const Json> StageJson::Load(const std::string& path) {
+    auto json = Engine::Resources::LoadJson(path);
+    if (!json) {
+        throw Engine::Error("Can't find data asset: " + path);
+    }
+    return json;
+}
+
+WaveSetting StageJson::ReadWaveSetting(const Json& json, const std::string& where) {
+    RequireObject(json, where);
+    WaveSetting s;
+    s.multiplyEHP = Field(json, "multiplyEHP", 1.0f, where);
+    s.multiplyES = Field(json, "multiplyES", 1.0f, where);
+    s.structure = EnumField(json, "structure", StageWaveStructure::waves_manually, kLastStructure, where);
+    s.commonEnemy = EnumField(json, "commonEnemy", EnemyKind::Zenkel, kLastEnemyKind, where);
+    s.highWaveCommonEnemies = EnumList<EnemyKind>(json, "highWaveCommonEnemies", kLastEnemyKind, where);
+    s.eliteEnemies = EnumList<EnemyKind>(json, "eliteEnemies", kLastEnemyKind, where);
+    s.specialEnemies = EnumList<EnemyKind>(json, "specialEnemies", kLastEnemyKind, where);
+    s.terribleEnemies = EnumList<EnemyKind>(json, "terribleEnemies", kLastEnemyKind, where);
+    s.miniBoss = EnumField(json, "miniBoss", EnemyKind::None, kLastEnemyKind, where);
+    s.boss = EnumField(json, "boss", EnemyKind::None, kLastEnemyKind, where);
+    return s;
+}
+
+WaveStructure StageJson::ReadWaveStructure(const Json& json, const std::string& where) {
+    RequireObject(json, where);
+    WaveStructure s;
+    s.waves = ReadList<WaveCustomize>(json, "waves", where, ReadWaveCustomize);
+    s.randomBonusEnemies = ReadList<RandomBonusEnemy>(json, "randomBonusEnemies", where, ReadBonus);
+    s.extreme_Waves = ReadList<WaveCustomize>(json, "extreme_Waves", where, ReadWaveCustomize);
+    s.randomBonusEnemies_ExtremeWaves =
+        ReadList<RandomBonusEnemy>(json, "randomBonusEnemies_ExtremeWaves", where, ReadBonus);
+    return s;
+}
+
+WaveManualCustomize StageJson::ReadWaveManualCustomize(const Json& json, const std::string& where) {
+    RequireObject(json, where);
+    WaveManualCustomize list;
+    list.waves = ReadList<WaveInfo>(json, "waves", where, [](const Json& item, const std::string& at) {
+        RequireObject(item, at);
+        WaveInfo info;
+        info.waveKind = EnumField(item, "waveKind", WaveKind::Normal, kLastWaveKind, at);
+        info.enemies = ReadList<WaveEnemyInfo>(item, "enemies", at, ReadEnemyInfo);
+        return info;
+    });
+    return list;
+}
+
+StageInfo StageJson::ReadStageInfo(const Json& json, const std::string& where) {
+    RequireObject(json, where);
+    StageInfo s;
+    s.title = Field<std::string>(json, "title", "", where);
+    s.stageId = Field<std::string>(json, "stageId", "", where);
+    s.isTested = Field(json, "isTested", false, where);
+    s.tutorialId = Field<std::string>(json, "tutorialId", "", where);
+    s.category = EnumField(json, "category", StageCategory::Exercise, kLastCategory, where);
+    s.life = Field(json, "life", 10, where);
+    s.money = Field(json, "money", 500, where);
+    s.moneyBonusHardMode = Field(json, "moneyBonusHardMode", 0, where);
+    s.moneyBonusExtremeMode = Field(json, "moneyBonusExtremeMode", 0, where);
+    s.terrainFile = Field<std::string>(json, "terrainFile", "", where);
+    s.terrainTheme = EnumField(json, "terrainTheme", TerrainTheme::Plain, kLastTheme, where);
+    s.availableTowers = EnumList<TowerBasicKind>(json, "availableTowers", kLastBasicKind, where);
+    s.skills = ReadList<SkillData>(json, "skills", where, [](const Json& item, const std::string& at) {
+        RequireObject(item, at);
+        return SkillData(EnumField(item, "skillKind", SkillKind::TomatoCart, kLastSkill, at),
+                         Field(item, "quantity", 0, at));
+    });
+    s.ads = Field(json, "ads", false, where);
+    s.tutorial = Field(json, "tutorial", false, where);
+    s.address = VectorField<glm::ivec2>(json, "address", where);
+    s.cameraCenter = VectorField<glm::vec2>(json, "cameraCenter", where);
+    s.cameraFirstPosition = VectorField<glm::vec2>(json, "cameraFirstPosition", where);
+    s.cameraRange = VectorField<glm::vec2>(json, "cameraRange", where);
+    s.cameraZoomValue = VectorField<glm::vec2>(json, "cameraZoomValue", where);
+    s.IsEndlessMode = Field(json, "IsEndlessMode", false, where);
+    s.IsBackDoor = Field(json, "IsBackDoor", false, where);
+    s.waveManualCustomizePath = Field<std::string>(json, "waveManualCustomize", "", where);
+    if (!s.waveManualCustomizePath.empty()) {
+        s.waveManualCustomize = std::make_shared<const WaveManualCustomize>(
+            ReadWaveManualCustomize(*Load(s.waveManualCustomizePath), s.waveManualCustomizePath));
+    }
+    auto setting = json.find("waveSetting");
+    if (setting != json.end()) {
+        s.waveSetting = ReadWaveSetting(*setting, where + " waveSetting");
+    }
+    return s;
+}
+
+}  // namespace Project

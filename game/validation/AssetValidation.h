@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/validation/ValidationReport.h"
+
+namespace Project {
+
+// Runs every asset check of the game against the current resource root.
+ValidationReport ValidateAllAssets();
+
+}  // namespace Project
