@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/DriverAllocations.h"
 
 namespace Engine {
 
@@ -23,7 +24,10 @@ GraphicsSystem* GraphicsSystem::Install(Application& app, const GraphicsOptions&
     Log::Info("Graphics: " + window->description());
     std::unique_ptr<GraphicsSystem> system(new GraphicsSystem());
     system->windowPtr = std::move(window);
-    system->rendererPtr = std::make_unique<Renderer>(options.renderer);
+    {
+        const DriverAllocations driver;  // the shader compiler's first use
+        system->rendererPtr = std::make_unique<Renderer>(options.renderer);
+    }
     if (options.screenshotFrame > 0) {
         system->RequestScreenshot(options.screenshotFile, options.screenshotFrame);
     }

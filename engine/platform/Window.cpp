@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/DriverAllocations.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ SDL_GLContext TryContext(SDL_Window*& window, const WindowOptions& options, cons
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
+    const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) {
             *error = std::string("SDL video could not start: ") + SDL_GetError();
@@ -79,6 +81,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
 }
 
 Window::~Window() {
+    const DriverAllocations driver;
     if (context) {
         SDL_GL_DeleteContext(context);
     }

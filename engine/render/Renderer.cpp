@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DriverAllocations.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -151,6 +152,8 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
     }
     const GLuint output = target ? target->framebuffer() : 0;
     if (camera) {
+        // A thumbnail's size must not stay on the camera that game code projects with.
+        const glm::ivec2 screenSize(camera->pixelWidth, camera->pixelHeight);
         camera->pixelWidth = width;
         camera->pixelHeight = height;
         cameraPosition = camera->transform().position();
@@ -186,6 +189,10 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
         const Volume* volume = Volume::active();
         static const VolumeProfile neutral;
         PostProcess(sceneTexture, width, height, volume && volume->profile ? *volume->profile : neutral);
+        if (target) {
+            camera->pixelWidth = screenSize.x;
+            camera->pixelHeight = screenSize.y;
+        }
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, output);
         glViewport(0, 0, width, height);
@@ -310,6 +317,7 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         }
         glBindVertexArray(mesh.vao);
         gpu.BindInstances(group.firstInstance * sizeof(InstanceData));
+        const DriverAllocations driver;
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(group.instanceCount));
         ++frameStats.drawCalls;
@@ -369,6 +377,7 @@ void Renderer::DrawEffects(Camera& camera, const glm::mat4& viewProj) {
         glBindTexture(GL_TEXTURE_2D, gpu.Texture(batch.texture));
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(EffectVertex)),
                      batch.vertices.data(), GL_STREAM_DRAW);
+        const DriverAllocations driver;
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
         ++frameStats.drawCalls;
         frameStats.triangles += static_cast<int>(batch.vertices.size() / 3);
@@ -397,7 +406,10 @@ void Renderer::PostProcess(uint32_t sceneTexture, int width, int height, const V
     post.Set("uAspectScale", aspectScale);
     post.Set("uFxaa", settings.fxaa ? 1.0f : 0.0f);
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    {
+        const DriverAllocations driver;
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     glBindVertexArray(0);
     ++frameStats.drawCalls;
     ++frameStats.triangles;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/DriverAllocations.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderSources.h"
@@ -82,7 +83,10 @@ void UIRenderer::Flush(int width, int height, RenderStats& stats) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    {
+        const DriverAllocations driver;
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    }
     glBindVertexArray(0);
     ++stats.drawCalls;
     ++stats.uiDrawCalls;

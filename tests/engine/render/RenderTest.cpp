@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/GraphicsSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -141,7 +142,9 @@ TEST_F(RenderTest, RenderTextureHoldsAThumbnail) {
     DemoScene::Build();
     Engine::RenderTexture thumbnail(128, 96, 4);
     ASSERT_TRUE(thumbnail.ok());
+    RunFrames(1);
     graphics->renderer().Render(0, 0, nullptr, nullptr, &thumbnail);
+    EXPECT_EQ(Engine::Camera::main()->pixelWidth, 1600);
     const Engine::Image image = thumbnail.ReadPixels();
     ASSERT_EQ(image.width, 128);
     // Sky at the top, green ground at the bottom.
@@ -230,6 +233,25 @@ TEST_F(RenderTestEs, ShadersBuildAsEs3) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     const Engine::Image frame = graphics->CaptureFrame();
     EXPECT_GT(frame.GetPixel(800, 200).g, 0.4f);  // lit ground
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, BrokenShaderIsReportedWithItsName) {
+    std::vector<std::string> errors;
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view message) {
+        if (level == Engine::LogLevel::Error) {
+            errors.emplace_back(message);
+        }
+    });
+    Engine::GlProgram broken("Shaders/Wobble", "#version 330 core\n", "",
+                             "void main() { gl_Position = undefinedThing; }", "void main() {}");
+    Engine::Log::SetSink(previous);
+    EXPECT_FALSE(broken.ok());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Shader Shaders/Wobble failed to build"), std::string::npos) << errors[0];
 }
 
 }  // namespace
