@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/DebugLine.h"
+#include "engine/core/DebugLine.h"
 
 namespace Engine {
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/DebugLine.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/DebugLine.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Ref.h"
 

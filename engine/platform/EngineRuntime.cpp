@@ -48,6 +48,12 @@ GraphicsSystem* EngineRuntime::Install(Application& app, const EngineOptions& op
         if (graphics) {
             graphics->ui().Clear();
             UISystem::BuildDrawList(Screen::width, Screen::height, graphics->ui());
+            auto& lines = graphics->renderer().debugLines;
+            lines.clear();
+            if (PhysicsDebug::enabled) {
+                PhysicsDebug::CollectLines(lines);
+                NavigationDebug::CollectLines(lines);
+            }
         }
     });
 

@@ -42,6 +42,22 @@ void EffectGeometry::AppendLine(const LineRenderer& line, const glm::vec3& eye,
     }
 }
 
+void EffectGeometry::AppendSegments(const std::vector<DebugLine>& segments, float width, const glm::vec3& eye,
+                                    std::vector<EffectVertex>& out) {
+    const float half = width * 0.5f;
+    for (const DebugLine& segment : segments) {
+        const glm::vec3 side = glm::cross(segment.to - segment.from, eye - segment.from);
+        const float length = glm::length(side);
+        if (length < 1e-6f) {
+            continue;
+        }
+        const glm::vec3 offset = side / length * half;
+        Quad(out, {segment.from - offset, {0, 0}, segment.color},
+             {segment.to - offset, {1, 0}, segment.color}, {segment.to + offset, {1, 1}, segment.color},
+             {segment.from + offset, {0, 1}, segment.color});
+    }
+}
+
 void EffectGeometry::AppendParticles(const ParticleSystem& system, const glm::vec3& right,
                                      const glm::vec3& up, std::vector<EffectVertex>& out) {
     const glm::mat4 toWorld = system.worldSpace ? glm::mat4(1.0f) : system.transform().localToWorldMatrix();

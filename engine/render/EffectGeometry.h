@@ -6,6 +6,8 @@
 
 #include "engine/core/Color.h"
 
+#include "engine/core/DebugLine.h"
+
 namespace Engine {
 
 class LineRenderer;
@@ -29,6 +31,9 @@ class EffectGeometry {
 public:
     // A ribbon along the line's world points, `eye` being the camera position.
     static void AppendLine(const LineRenderer& line, const glm::vec3& eye, std::vector<EffectVertex>& out);
+    // Thin ribbons for loose segments (the debug overlay), each `width` world units wide.
+    static void AppendSegments(const std::vector<DebugLine>& segments, float width, const glm::vec3& eye,
+                               std::vector<EffectVertex>& out);
     // One quad per live particle, facing the camera (`right` and `up` are the camera's axes).
     static void AppendParticles(const ParticleSystem& system, const glm::vec3& right, const glm::vec3& up,
                                 std::vector<EffectVertex>& out);

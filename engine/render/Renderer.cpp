@@ -337,6 +337,7 @@ void Renderer::DrawEffects(Camera& camera, const glm::mat4& viewProj) {
     for (const LineRenderer* line : LineRenderer::enabledLines()) {
         EffectGeometry::AppendLine(*line, cameraPosition, lines.vertices);
     }
+    EffectGeometry::AppendSegments(debugLines, debugLineWidth, cameraPosition, lines.vertices);
     if (!lines.vertices.empty()) {
         effectBatches.push_back(std::move(lines));
     }

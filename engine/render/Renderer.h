@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DebugLine.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/GlProgram.h"
@@ -44,6 +45,10 @@ public:
     // Waits for the GPU to finish (for timing).
     void Finish();
     const RenderStats& stats() const { return lastStats; }
+
+    // World-space segments drawn over the scene this frame (the debug overlay); the caller refills them.
+    std::vector<DebugLine> debugLines;
+    float debugLineWidth = 0.05f;
     bool isGles() const { return gles; }
 
 private:
