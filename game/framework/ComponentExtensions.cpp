@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/LayerMask.h"
 
 namespace Orvane::Core {
@@ -22,6 +23,32 @@ Engine::GameObject* ComponentExtensions::FindDeep(const Engine::Component& self,
         }
     });
     return found;
+}
+
+std::vector<std::shared_ptr<Engine::Material>> ComponentExtensions::FindMaterials(
+    const Engine::Component& self, bool includeInactive, bool sharedMaterial) {
+    std::vector<std::shared_ptr<Engine::Material>> found;
+    for (Engine::MeshRenderer* renderer :
+         self.GetComponentsInChildren<Engine::MeshRenderer>(includeInactive)) {
+        if (!renderer->material) {
+            continue;
+        }
+        if (!sharedMaterial && renderer->material.use_count() > 1) {
+            renderer->material = std::make_shared<Engine::Material>(*renderer->material);
+        }
+        found.push_back(renderer->material);
+    }
+    return found;
+}
+
+const std::vector<Engine::Ref<Engine::ParticleSystem>>& ComponentExtensions::SetPause(
+    const std::vector<Engine::Ref<Engine::ParticleSystem>>& source, bool isPause) {
+    for (const auto& system : source) {
+        if (system) {
+            isPause ? system->Pause() : system->Play();
+        }
+    }
+    return source;
 }
 
 void ComponentExtensions::SetLayer(const Engine::Component& self, std::string_view layerName,

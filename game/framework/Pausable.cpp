@@ -1,7 +1,11 @@
 #include "game/framework/Pausable.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+#include "game/framework/ComponentExtensions.h"
 
 namespace Orvane::Core {
 
@@ -28,7 +32,11 @@ bool Pausable::Ignored(const Engine::GameObject& object) const {
 bool Pausable::IsBehaviour(const Engine::Component& component) const {
     return &component != this && &component != &component.transform() &&
            !dynamic_cast<const Engine::Rigidbody*>(&component) &&
-           !dynamic_cast<const Engine::Collider*>(&component);
+           !dynamic_cast<const Engine::Collider*>(&component) &&
+           !dynamic_cast<const Engine::MeshFilter*>(&component) &&
+           !dynamic_cast<const Engine::MeshRenderer*>(&component) &&
+           !dynamic_cast<const Engine::LineRenderer*>(&component) &&
+           !dynamic_cast<const Engine::ParticleSystem*>(&component);
 }
 
 void Pausable::Pause() {
@@ -55,6 +63,11 @@ void Pausable::Pause() {
             }
         }
     });
+    particles.clear();
+    for (Engine::ParticleSystem* system : GetComponentsInChildren<Engine::ParticleSystem>(true)) {
+        particles.emplace_back(system);
+    }
+    ComponentExtensions::SetPause(particles, true);
 }
 
 void Pausable::Resume() {
@@ -71,6 +84,7 @@ void Pausable::Resume() {
         }
     }
     pausingBehaviours.clear();
+    ComponentExtensions::SetPause(particles, false);
     pausingRigidbodies.clear();
     rigidbodyVelocities.clear();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -15,7 +16,8 @@ struct RigidbodyVelocity {
     glm::vec3 angularVeloccity{0.0f};
 };
 
-// Pauses the physics bodies and behaviours of its subtree when `pausing` changes, acting once per frame.
+// Pauses the physics bodies, behaviours and particle systems of its subtree when `pausing` changes, acting
+// once per frame.
 class Pausable : public Engine::Component {
 public:
     bool pausing = false;
@@ -28,10 +30,12 @@ public:
     std::vector<RigidbodyVelocity> rigidbodyVelocities;
     std::vector<Engine::Ref<Engine::Rigidbody>> pausingRigidbodies;
     std::vector<Engine::Ref<Engine::Component>> pausingBehaviours;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
 
 private:
     bool Ignored(const Engine::GameObject& object) const;
-    // Bodies, colliders and transforms are physics state, not behaviours: they are not switched off.
+    // Transforms, physics bodies and colliders, meshes, renderers and particle systems are state, not
+    // behaviours: they are not switched off (particles are paused instead).
     bool IsBehaviour(const Engine::Component& component) const;
 
     bool prevPausing = false;

@@ -7,10 +7,13 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 #include "game/framework/AbstractModel.h"
 #include "game/framework/AbstractPresenter.h"
 #include "game/framework/AbstractView.h"
+#include "game/framework/ComponentExtensions.h"
 #include "game/framework/EnumerableExtensions.h"
 #include "game/framework/Pausable.h"
 #include "game/framework/Singleton.h"
@@ -142,6 +145,7 @@ TEST_F(ModelViewTest, PausableActsOnChangesOncePerFrame) {
     auto& root = GameObject::Create("Root");
     auto& pausable = root.AddComponent<Pausable>();
     auto& ticker = GameObject::Create("Child", &root).AddComponent<Ticker>();
+    auto& particles = GameObject::Create("Sparks", &root).AddComponent<Engine::ParticleSystem>();
     pausable.pausing = true;
     pausable.pausing = false;
     RunFrames(1);
@@ -149,9 +153,12 @@ TEST_F(ModelViewTest, PausableActsOnChangesOncePerFrame) {
     pausable.pausing = true;
     RunFrames(1);
     EXPECT_FALSE(ticker.enabled());
+    EXPECT_TRUE(particles.isPaused());
+    EXPECT_TRUE(particles.enabled()) << "particle systems pause rather than switch off";
     pausable.pausing = false;
     RunFrames(1);
     EXPECT_TRUE(ticker.enabled());
+    EXPECT_TRUE(particles.isPlaying());
     EXPECT_EQ(ticker.enables, 2);
 }
 
@@ -175,6 +182,24 @@ TEST_F(ModelViewTest, PausableSleepsBodiesAndRestoresTheirVelocity) {
     RunFrames(1);
     EXPECT_NEAR(body.velocity().x, 2, 1e-4);
     Engine::PhysicsSystem::Reset();
+}
+
+TEST_F(ModelViewTest, FindMaterialsGivesSharedOrOwnCopies) {
+    auto& root = GameObject::Create("Root");
+    auto shared = std::make_shared<Engine::Material>("Standard", Engine::Color::red());
+    GameObject::Create("A", &root).AddComponent<Engine::MeshRenderer>(shared);
+    GameObject::Create("B", &root).AddComponent<Engine::MeshRenderer>(shared);
+    auto& self = root.transform();
+    auto sharedList = ComponentExtensions::FindMaterials(self, true, true);
+    ASSERT_EQ(sharedList.size(), 2u);
+    EXPECT_EQ(sharedList[0], shared);
+    EXPECT_EQ(sharedList[1], shared);
+    auto own = ComponentExtensions::FindMaterials(self, true, false);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_NE(own[0], shared);
+    EXPECT_NE(own[0], own[1]);
+    own[0]->color = Engine::Color::blue();
+    EXPECT_EQ(shared->color, Engine::Color::red()) << "a per-object copy leaves the shared material alone";
 }
 
 }  // namespace
