@@ -8,7 +8,7 @@
 
 namespace Project {
 
-// The every enemy kind. Numbers and names are stored in data and saved records.
+// Every enemy kind. Numbers and names are stored in data and saved records.
 enum class EnemyKind : std::int32_t {
     None = 0,
     Zenkel = 1,

@@ -2,22 +2,13 @@
 
 #include "engine/core/Error.h"
 #include "engine/resources/Resources.h"
+#include "game/data/EnumText.h"
 
 namespace Project {
 
 namespace {
 
 using Json = StageJson::Json;
-
-// Largest member of each enumeration read from the assets.
-constexpr int kLastEnemyKind = 38;
-constexpr int kLastWaveKind = 5;
-constexpr int kLastSegment = 6;
-constexpr int kLastStructure = 3;
-constexpr int kLastCategory = 3;
-constexpr int kLastTheme = 4;
-constexpr int kLastSkill = 2;
-constexpr int kLastBasicKind = 15;
 
 [[noreturn]] void Fail(const std::string& where, const std::string& field, const std::string& message) {
     throw Engine::Error(where + ": " + field + ": " + message);
@@ -36,22 +27,25 @@ T Field(const Json& json, const char* key, T fallback, const std::string& where)
     }
 }
 
+// A member name (as the other datasets write them) or its number.
 template <typename E>
-E EnumOf(const Json& value, int last, const std::string& where, const char* key) {
-    if (!value.is_number_integer()) {
-        Fail(where, key, "must be a member number");
+E EnumOf(const Json& value, const std::string& where, const char* key) {
+    std::optional<E> member;
+    if (value.is_number_integer()) {
+        member = EnumFromNumber<E>(value.get<std::int32_t>());
+    } else if (value.is_string()) {
+        member = EnumParse<E>(value.get<std::string>());
     }
-    const int number = value.get<int>();
-    if (number < 0 || number > last) {
-        Fail(where, key, "has no member " + std::to_string(number));
+    if (!member) {
+        Fail(where, key, "has no member " + value.dump());
     }
-    return static_cast<E>(number);
+    return *member;
 }
 
 template <typename E>
-E EnumField(const Json& json, const char* key, E fallback, int last, const std::string& where) {
+E EnumField(const Json& json, const char* key, E fallback, const std::string& where) {
     auto found = json.find(key);
-    return found == json.end() ? fallback : EnumOf<E>(*found, last, where, key);
+    return found == json.end() ? fallback : EnumOf<E>(*found, where, key);
 }
 
 const Json& ArrayField(const Json& json, const char* key, const std::string& where) {
@@ -67,10 +61,10 @@ const Json& ArrayField(const Json& json, const char* key, const std::string& whe
 }
 
 template <typename E>
-std::vector<E> EnumList(const Json& json, const char* key, int last, const std::string& where) {
+std::vector<E> EnumList(const Json& json, const char* key, const std::string& where) {
     std::vector<E> list;
     for (const auto& value : ArrayField(json, key, where)) {
-        list.push_back(EnumOf<E>(value, last, where, key));
+        list.push_back(EnumOf<E>(value, where, key));
     }
     return list;
 }
@@ -98,7 +92,7 @@ WaveCustomize ReadWaveCustomize(const Json& json, const std::string& where) {
     RequireObject(json, where);
     WaveCustomize wave;
     wave.waveID = Field<std::string>(json, "waveID", "", where);
-    wave.waveKind = EnumField(json, "waveKind", WaveKind::Normal, kLastWaveKind, where);
+    wave.waveKind = EnumField(json, "waveKind", WaveKind::Normal, where);
     wave.amount = Field(json, "amount", 0, where);
     wave.multiplyInterval = Field(json, "multiplyInterval", 1.0f, where);
     if (wave.multiplyInterval <= 0) {
@@ -110,9 +104,9 @@ WaveCustomize ReadWaveCustomize(const Json& json, const std::string& where) {
 RandomBonusEnemy ReadBonus(const Json& json, const std::string& where) {
     RequireObject(json, where);
     RandomBonusEnemy bonus;
-    bonus.enemyKind = EnumField(json, "enemyKind", EnemyKind::None, kLastEnemyKind, where);
+    bonus.enemyKind = EnumField(json, "enemyKind", EnemyKind::None, where);
     bonus.amount = Field(json, "amount", 0, where);
-    bonus.randomStageSegment = EnumField(json, "randomStageSegment", StageSegment::All, kLastSegment, where);
+    bonus.randomStageSegment = EnumField(json, "randomStageSegment", StageSegment::All, where);
     bonus.isRandomWaveWithSeed = Field(json, "isRandomWaveWithSeed", true, where);
     return bonus;
 }
@@ -130,7 +124,7 @@ std::vector<T> ReadList(const Json& json, const char* key, const std::string& wh
 WaveEnemyInfo ReadEnemyInfo(const Json& json, const std::string& where) {
     RequireObject(json, where);
     WaveEnemyInfo info;
-    info.kind = EnumField(json, "kind", EnemyKind::None, kLastEnemyKind, where);
+    info.kind = EnumField(json, "kind", EnemyKind::None, where);
     info.amount = Field(json, "amount", 5, where);
     info.interval = Field(json, "interval", 0.75f, where);
     info.isEndingPhase = Field(json, "isEndingPhase", false, where);
@@ -152,14 +146,14 @@ WaveSetting StageJson::ReadWaveSetting(const Json& json, const std::string& wher
     WaveSetting s;
     s.multiplyEHP = Field(json, "multiplyEHP", 1.0f, where);
     s.multiplyES = Field(json, "multiplyES", 1.0f, where);
-    s.structure = EnumField(json, "structure", StageWaveStructure::waves_manually, kLastStructure, where);
-    s.commonEnemy = EnumField(json, "commonEnemy", EnemyKind::Zenkel, kLastEnemyKind, where);
-    s.highWaveCommonEnemies = EnumList<EnemyKind>(json, "highWaveCommonEnemies", kLastEnemyKind, where);
-    s.eliteEnemies = EnumList<EnemyKind>(json, "eliteEnemies", kLastEnemyKind, where);
-    s.specialEnemies = EnumList<EnemyKind>(json, "specialEnemies", kLastEnemyKind, where);
-    s.terribleEnemies = EnumList<EnemyKind>(json, "terribleEnemies", kLastEnemyKind, where);
-    s.miniBoss = EnumField(json, "miniBoss", EnemyKind::None, kLastEnemyKind, where);
-    s.boss = EnumField(json, "boss", EnemyKind::None, kLastEnemyKind, where);
+    s.structure = EnumField(json, "structure", StageWaveStructure::waves_manually, where);
+    s.commonEnemy = EnumField(json, "commonEnemy", EnemyKind::Zenkel, where);
+    s.highWaveCommonEnemies = EnumList<EnemyKind>(json, "highWaveCommonEnemies", where);
+    s.eliteEnemies = EnumList<EnemyKind>(json, "eliteEnemies", where);
+    s.specialEnemies = EnumList<EnemyKind>(json, "specialEnemies", where);
+    s.terribleEnemies = EnumList<EnemyKind>(json, "terribleEnemies", where);
+    s.miniBoss = EnumField(json, "miniBoss", EnemyKind::None, where);
+    s.boss = EnumField(json, "boss", EnemyKind::None, where);
     return s;
 }
 
@@ -180,7 +174,7 @@ WaveManualCustomize StageJson::ReadWaveManualCustomize(const Json& json, const s
     list.waves = ReadList<WaveInfo>(json, "waves", where, [](const Json& item, const std::string& at) {
         RequireObject(item, at);
         WaveInfo info;
-        info.waveKind = EnumField(item, "waveKind", WaveKind::Normal, kLastWaveKind, at);
+        info.waveKind = EnumField(item, "waveKind", WaveKind::Normal, at);
         info.enemies = ReadList<WaveEnemyInfo>(item, "enemies", at, ReadEnemyInfo);
         return info;
     });
@@ -194,17 +188,17 @@ StageInfo StageJson::ReadStageInfo(const Json& json, const std::string& where) {
     s.stageId = Field<std::string>(json, "stageId", "", where);
     s.isTested = Field(json, "isTested", false, where);
     s.tutorialId = Field<std::string>(json, "tutorialId", "", where);
-    s.category = EnumField(json, "category", StageCategory::Exercise, kLastCategory, where);
+    s.category = EnumField(json, "category", StageCategory::Exercise, where);
     s.life = Field(json, "life", 10, where);
     s.money = Field(json, "money", 500, where);
     s.moneyBonusHardMode = Field(json, "moneyBonusHardMode", 0, where);
     s.moneyBonusExtremeMode = Field(json, "moneyBonusExtremeMode", 0, where);
     s.terrainFile = Field<std::string>(json, "terrainFile", "", where);
-    s.terrainTheme = EnumField(json, "terrainTheme", TerrainTheme::Plain, kLastTheme, where);
-    s.availableTowers = EnumList<TowerBasicKind>(json, "availableTowers", kLastBasicKind, where);
+    s.terrainTheme = EnumField(json, "terrainTheme", TerrainTheme::Plain, where);
+    s.availableTowers = EnumList<TowerBasicKind>(json, "availableTowers", where);
     s.skills = ReadList<SkillData>(json, "skills", where, [](const Json& item, const std::string& at) {
         RequireObject(item, at);
-        return SkillData(EnumField(item, "skillKind", SkillKind::TomatoCart, kLastSkill, at),
+        return SkillData(EnumField(item, "skillKind", SkillKind::TomatoCart, at),
                          Field(item, "quantity", 0, at));
     });
     s.ads = Field(json, "ads", false, where);
