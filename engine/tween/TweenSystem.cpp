@@ -41,7 +41,7 @@ void TweenSystem::Update() {
     Compact();
 }
 
-int TweenSystem::KillTarget(const Object& target, bool complete) {
+int TweenSystem::KillWhere(const Object* target, bool complete) {
     auto& tweens = Tweens();
     int count = 0;
     // Tweens started by completion callbacks survive.
@@ -52,11 +52,11 @@ int TweenSystem::KillTarget(const Object& target, bool complete) {
         if (tween->nested || !tween->IsActive()) {
             continue;
         }
-        if (tween->Target() == &target) {
+        if (!target || tween->Target() == target) {
             complete ? tween->Complete() : tween->Kill();
             ++count;
         } else {
-            count += tween->KillNested(&target, complete);
+            count += tween->KillNested(target, complete);
         }
     }
     --walking;
@@ -64,22 +64,12 @@ int TweenSystem::KillTarget(const Object& target, bool complete) {
     return count;
 }
 
+int TweenSystem::KillTarget(const Object& target, bool complete) {
+    return KillWhere(&target, complete);
+}
+
 int TweenSystem::KillAll(bool complete) {
-    auto& tweens = Tweens();
-    int count = 0;
-    const size_t existing = tweens.size();
-    ++walking;
-    for (size_t i = 0; i < existing; ++i) {
-        TweenCore* tween = tweens[i].get();
-        if (tween->nested || !tween->IsActive()) {
-            continue;
-        }
-        complete ? tween->Complete() : tween->Kill();
-        ++count;
-    }
-    --walking;
-    Compact();
-    return count;
+    return KillWhere(nullptr, complete);
 }
 
 size_t TweenSystem::ActiveCount() {

@@ -24,6 +24,8 @@ public:
 private:
     static std::vector<std::shared_ptr<TweenCore>>& Tweens();
     static void Compact();
+    // Kills the top-level tweens of `target` (all of them when null) and its tweens nested in sequences.
+    static int KillWhere(const Object* target, bool complete);
     // Open walks over the list; nothing is erased from it while one runs.
     static inline int walking = 0;
 };
