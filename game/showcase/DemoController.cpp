@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -51,6 +52,21 @@ void DemoController::Start() {
 void DemoController::Update() {
     if (auto* torus = Engine::GameObject::Find("Torus")) {
         torus->transform().Rotate({0, spinSlider->value() * Engine::Time::deltaTime, 0});
+    }
+    PaceWalkers();
+}
+
+void DemoController::PaceWalkers() {
+    auto* world = Engine::GameObject::Find("DemoWorld");
+    if (!world) {
+        return;
+    }
+    for (Engine::NavMeshAgent* agent : world->GetComponentsInChildren<Engine::NavMeshAgent>()) {
+        if (!agent->pathPending() && agent->remainingDistance() < 0.5f) {
+            // Walk to the far end of the road from where the walker stands.
+            const float x = agent->transform().position().x > 0 ? -walkerTurnX : walkerTurnX;
+            agent->SetDestination({x, 0.0f, 0.0f});
+        }
     }
 }
 

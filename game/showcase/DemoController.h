@@ -31,6 +31,9 @@ private:
     void Burst();
     void Repaint();
     void FillStageList();
+    void PaceWalkers();
+
+    static constexpr float walkerTurnX = 8.0f;
 
     int bursts = 0;
     int paintIndex = 0;
