@@ -68,6 +68,13 @@ glm::mat4 GradingMatrix(const VolumeProfile& profile) {
     return saturation * contrast * exposure;
 }
 
+// Shadow-map texels per world unit of the light's orthographic view.
+float TexelsPerUnit(const glm::mat4& lightViewProj, int mapSize) {
+    const float unitsToClip =
+        glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
+    return unitsToClip * float(mapSize) * 0.5f;
+}
+
 }  // namespace
 
 Renderer::Renderer(RendererOptions options)
@@ -179,7 +186,9 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
         glFrontFace(GL_CW);  // the view mirrors Z
         glDisable(GL_BLEND);
         const glm::mat4 viewProj = camera->viewProjectionMatrix();
-        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, cameraPosition);
+        const float pixelsPerUnit = camera->projectionMatrix()[1][1] * float(height) * 0.5f;
+        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit,
+                    cameraPosition);
         DrawGroups(queue, false, viewProj);
         DrawEffects(*camera, viewProj);
 
@@ -223,7 +232,8 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow);
+    queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow,
+                TexelsPerUnit(lightViewProj, settings.shadowMapSize));
     DrawGroups(queue, true, lightViewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -259,9 +269,7 @@ void Renderer::SetLitUniforms(GlProgram& program, bool isLit) {
     const float distance = RenderSettings::shadowDistance;
     program.Set("uShadowFade", glm::vec2(distance * 0.85f, distance));
     // About one and a half shadow texels in world units.
-    const float unitsToClip =
-        glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
-    const float texelWorld = 2.0f / (unitsToClip * float(settings.shadowMapSize));
+    const float texelWorld = 1.0f / TexelsPerUnit(lightViewProj, settings.shadowMapSize);
     program.Set("uShadowNormalOffset", texelWorld * 2.5f);
     program.Set("uLit", isLit ? 1.0f : 0.0f);
     program.Set("uMainTex", 0);
