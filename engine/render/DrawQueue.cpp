@@ -45,7 +45,7 @@ struct Planes {
 }  // namespace
 
 void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
-                      const glm::vec3& eye) {
+                      float pixelsPerUnit, const glm::vec3& eye) {
     groupList.clear();
     instanceList.clear();
     const Planes frustum(viewProjection);
@@ -68,7 +68,14 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         if (!frustum.Sees(centre, glm::length(box.extents()) * scale)) {
             continue;
         }
-        const Key key{filter->mesh.get(),
+        std::shared_ptr<const Mesh> mesh = filter->mesh;
+        if (mesh->lowDetail) {
+            const float w = (viewProjection * glm::vec4(centre, 1.0f)).w;
+            if (w > 0.0f && mesh->lowDetailError * scale * pixelsPerUnit < w) {
+                mesh = mesh->lowDetail;
+            }
+        }
+        const Key key{mesh.get(),
                       material->shader,
                       material->mainTexture.get(),
                       material->GetTexture("_PosTex").get(),
@@ -77,7 +84,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         auto [found, added] = groupOf.try_emplace(key, groupList.size());
         if (added) {
             Group group;
-            group.mesh = filter->mesh;
+            group.mesh = mesh;
             group.material = material;
             group.transparent = material->transparent;
             groupList.push_back(group);

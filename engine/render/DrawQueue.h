@@ -28,9 +28,11 @@ public:
     enum class Pass { Camera, Shadow };
 
     // Collects the renderers inside the six planes of `viewProjection`; the shadow pass takes only
-    // opaque shadow casters.
+    // opaque shadow casters. A length L at clip depth w spans L * pixelsPerUnit / w pixels (w is 1
+    // for the light's orthographic view); meshes whose low-detail variant strays by less than a
+    // pixel draw that variant.
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
-               const glm::vec3& eye = glm::vec3(0.0f));
+               float pixelsPerUnit, const glm::vec3& eye = glm::vec3(0.0f));
 
     const std::vector<Group>& groups() const { return groupList; }
     const std::vector<InstanceData>& instances() const { return instanceList; }

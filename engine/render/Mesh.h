@@ -45,6 +45,11 @@ public:
 
     void MarkDirty() { ++revision; }
 
+    // A coarser stand-in the renderer draws where this mesh covers few pixels and in the shadow
+    // map; `lowDetailError` is how far its surface strays from this one, in mesh units.
+    std::shared_ptr<const Mesh> lowDetail;
+    float lowDetailError = 0.0f;
+
     // Renderer bookkeeping.
     mutable uint32_t gpuHandle = 0;
     mutable uint64_t gpuRevision = 0;

@@ -1,15 +1,24 @@
 #include "engine/render/Primitives.h"
 
 #include <array>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 
 namespace Engine {
 
 namespace {
 
-// Low-poly on purpose: the battle draws a thousand of these, and a software rasteriser pays per triangle.
-constexpr int kSegments = 12;
 constexpr float kTau = glm::two_pi<float>();
+
+// Low-poly on purpose: the battle draws a thousand of these, and a software rasteriser pays per
+// triangle. The coarse set stands in where a shape covers few pixels and in the shadow map.
+struct Detail {
+    int segments;      // around the Y axis
+    int sphereSteps;   // pole to pole
+    int tubeSegments;  // around the torus tube
+};
+constexpr Detail kFine{12, 6, 8};
+constexpr Detail kCoarse{8, 4, 6};
 
 void AddQuad(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
@@ -27,21 +36,21 @@ struct Ring {
     float radius, y;
     glm::vec2 normal;
 };
-void Lathe(Mesh& mesh, const std::vector<Ring>& rings) {
+void Lathe(Mesh& mesh, const std::vector<Ring>& rings, int segments) {
     const auto first = static_cast<uint32_t>(mesh.positions.size());
     for (size_t r = 0; r < rings.size(); ++r) {
-        for (int s = 0; s <= kSegments; ++s) {
-            const float angle = kTau * s / kSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float angle = kTau * s / segments;
             const glm::vec3 around(std::sin(angle), 0.0f, std::cos(angle));
             const Ring& ring = rings[r];
             AddVertex(mesh, around * ring.radius + glm::vec3(0, ring.y, 0),
                       glm::normalize(around * ring.normal.x + glm::vec3(0, ring.normal.y, 0)),
-                      {float(s) / kSegments, float(r) / float(rings.size() - 1)});
+                      {float(s) / segments, float(r) / float(rings.size() - 1)});
         }
     }
-    const uint32_t stride = kSegments + 1;
+    const uint32_t stride = segments + 1;
     for (uint32_t r = 0; r + 1 < rings.size(); ++r) {
-        for (uint32_t s = 0; s < kSegments; ++s) {
+        for (uint32_t s = 0; s < uint32_t(segments); ++s) {
             const uint32_t a = first + r * stride + s;
             const uint32_t b = first + (r + 1) * stride + s;
             // A band touching a pole is a fan: its quads would have a zero-length edge.
@@ -57,15 +66,15 @@ void Lathe(Mesh& mesh, const std::vector<Ring>& rings) {
 }
 
 // A flat disc at height y facing up or down.
-void Cap(Mesh& mesh, float radius, float y, bool up) {
+void Cap(Mesh& mesh, float radius, float y, bool up, int segments) {
     const glm::vec3 normal(0, up ? 1.0f : -1.0f, 0);
     const uint32_t centre = AddVertex(mesh, {0, y, 0}, normal, {0.5f, 0.5f});
-    for (int s = 0; s <= kSegments; ++s) {
-        const float angle = kTau * s / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = kTau * s / segments;
         AddVertex(mesh, {std::sin(angle) * radius, y, std::cos(angle) * radius}, normal,
                   {0.5f + 0.5f * std::sin(angle), 0.5f + 0.5f * std::cos(angle)});
     }
-    for (uint32_t s = 0; s < kSegments; ++s) {
+    for (uint32_t s = 0; s < uint32_t(segments); ++s) {
         const uint32_t a = centre + 1 + s;
         if (up) {
             mesh.indices.insert(mesh.indices.end(), {centre, a, a + 1});
@@ -107,32 +116,31 @@ void BuildBox(Mesh& mesh) {
     }
 }
 
-void BuildTorus(Mesh& mesh) {
+void BuildTorus(Mesh& mesh, const Detail& detail) {
     constexpr float tube = 0.15f, major = 0.5f - tube;
-    constexpr int tubeSegments = 8;
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = kTau * i / kSegments;
+    const int segments = detail.segments, tubeSegments = detail.tubeSegments;
+    for (int i = 0; i <= segments; ++i) {
+        const float a = kTau * i / segments;
         const glm::vec3 around(std::sin(a), 0.0f, std::cos(a));
         for (int j = 0; j <= tubeSegments; ++j) {
             const float b = kTau * j / tubeSegments;
             const glm::vec3 normal = around * std::cos(b) + glm::vec3(0, std::sin(b), 0);
             AddVertex(mesh, around * major + normal * tube, normal,
-                      {float(i) / kSegments, float(j) / tubeSegments});
+                      {float(i) / segments, float(j) / tubeSegments});
         }
     }
     const uint32_t stride = tubeSegments + 1;
-    for (uint32_t i = 0; i < kSegments; ++i) {
-        for (uint32_t j = 0; j < tubeSegments; ++j) {
+    for (uint32_t i = 0; i < uint32_t(segments); ++i) {
+        for (uint32_t j = 0; j < uint32_t(tubeSegments); ++j) {
             const uint32_t a = i * stride + j;
             AddQuad(mesh, a, a + stride, a + stride + 1, a + 1);
         }
     }
 }
 
-}  // namespace
-
-std::shared_ptr<Mesh> Primitives::Build(PrimitiveKind kind) {
+std::shared_ptr<Mesh> BuildAt(PrimitiveKind kind, const Detail& detail) {
     auto mesh = std::make_shared<Mesh>();
+    const int segments = detail.segments, steps = detail.sphereSteps;
     constexpr float half = glm::half_pi<float>();
     std::vector<Ring> rings;
     switch (kind) {
@@ -140,28 +148,28 @@ std::shared_ptr<Mesh> Primitives::Build(PrimitiveKind kind) {
             BuildBox(*mesh);
             break;
         case PrimitiveKind::Sphere:
-            SphereRings(rings, 0.5f, -half, half, 6, 0.0f);
-            Lathe(*mesh, rings);
+            SphereRings(rings, 0.5f, -half, half, steps, 0.0f);
+            Lathe(*mesh, rings, segments);
             break;
         case PrimitiveKind::Capsule:
-            SphereRings(rings, 0.5f, -half, 0.0f, 3, -0.5f);
-            SphereRings(rings, 0.5f, 0.0f, half, 3, 0.5f);
-            Lathe(*mesh, rings);
+            SphereRings(rings, 0.5f, -half, 0.0f, steps / 2, -0.5f);
+            SphereRings(rings, 0.5f, 0.0f, half, steps / 2, 0.5f);
+            Lathe(*mesh, rings, segments);
             break;
         case PrimitiveKind::Cylinder:
-            Lathe(*mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}});
-            Cap(*mesh, 0.5f, 1.0f, true);
-            Cap(*mesh, 0.5f, -1.0f, false);
+            Lathe(*mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, segments);
+            Cap(*mesh, 0.5f, 1.0f, true, segments);
+            Cap(*mesh, 0.5f, -1.0f, false, segments);
             break;
         case PrimitiveKind::Cone: {
             // The slant normal leans up by the cone's half-angle.
             const glm::vec2 slant = glm::normalize(glm::vec2(1.0f, 0.5f));
-            Lathe(*mesh, {{0.5f, -0.5f, slant}, {0.0f, 0.5f, slant}});
-            Cap(*mesh, 0.5f, -0.5f, false);
+            Lathe(*mesh, {{0.5f, -0.5f, slant}, {0.0f, 0.5f, slant}}, segments);
+            Cap(*mesh, 0.5f, -0.5f, false, segments);
             break;
         }
         case PrimitiveKind::Torus:
-            BuildTorus(*mesh);
+            BuildTorus(*mesh, detail);
             break;
         case PrimitiveKind::Plane: {
             const glm::vec3 up(0, 1, 0);
@@ -177,11 +185,23 @@ std::shared_ptr<Mesh> Primitives::Build(PrimitiveKind kind) {
     return mesh;
 }
 
+}  // namespace
+
+std::shared_ptr<Mesh> Primitives::Build(PrimitiveKind kind) {
+    return BuildAt(kind, kFine);
+}
+
 std::shared_ptr<const Mesh> Primitives::Get(PrimitiveKind kind) {
     static std::array<std::shared_ptr<const Mesh>, 7> cache;
     auto& slot = cache[static_cast<size_t>(kind)];
     if (!slot) {
-        slot = Build(kind);
+        auto mesh = Build(kind);
+        if (kind != PrimitiveKind::Box && kind != PrimitiveKind::Plane) {
+            mesh->lowDetail = BuildAt(kind, kCoarse);
+            // The coarse outline's largest gap to the true curve of a radius-0.5 shape.
+            mesh->lowDetailError = 0.5f * (1.0f - std::cos(glm::pi<float>() / float(kCoarse.segments)));
+        }
+        slot = std::move(mesh);
     }
     return slot;
 }

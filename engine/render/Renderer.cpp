@@ -68,6 +68,17 @@ glm::mat4 GradingMatrix(const VolumeProfile& profile) {
     return saturation * contrast * exposure;
 }
 
+std::string PostDefines(bool fxaa, bool grading) {
+    return std::string(fxaa ? "#define FXAA 1\n" : "") + (grading ? "#define GRADING 1\n" : "");
+}
+
+// Shadow-map texels per world unit of the light's orthographic view.
+float TexelsPerUnit(const glm::mat4& lightViewProj, int mapSize) {
+    const float unitsToClip =
+        glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
+    return unitsToClip * float(mapSize) * 0.5f;
+}
+
 }  // namespace
 
 Renderer::Renderer(RendererOptions options)
@@ -81,7 +92,10 @@ Renderer::Renderer(RendererOptions options)
       shadowAnimated("ShadowVertexAnimation", header, "#define VERTEX_ANIMATION 1\n",
                      ShaderSources::shadowVertex, ShaderSources::shadowFragment),
       effect("Effect", header, "", ShaderSources::effectVertex, ShaderSources::effectFragment),
-      post("Post", header, "", ShaderSources::postVertex, ShaderSources::postFragment),
+      post("Post", header, PostDefines(settings.fxaa, true), ShaderSources::postVertex,
+           ShaderSources::postFragment),
+      postUngraded("PostUngraded", header, PostDefines(settings.fxaa, false), ShaderSources::postVertex,
+                   ShaderSources::postFragment),
       placeholder("Placeholder", header, "", ShaderSources::placeholderVertex,
                   ShaderSources::placeholderFragment),
       uiRenderer(header),
@@ -179,7 +193,9 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
         glFrontFace(GL_CW);  // the view mirrors Z
         glDisable(GL_BLEND);
         const glm::mat4 viewProj = camera->viewProjectionMatrix();
-        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, cameraPosition);
+        const float pixelsPerUnit = camera->projectionMatrix()[1][1] * float(height) * 0.5f;
+        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit,
+                    cameraPosition);
         DrawGroups(queue, false, viewProj);
         DrawEffects(*camera, viewProj);
 
@@ -223,7 +239,8 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow);
+    queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow,
+                TexelsPerUnit(lightViewProj, settings.shadowMapSize));
     DrawGroups(queue, true, lightViewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -259,9 +276,7 @@ void Renderer::SetLitUniforms(GlProgram& program, bool isLit) {
     const float distance = RenderSettings::shadowDistance;
     program.Set("uShadowFade", glm::vec2(distance * 0.85f, distance));
     // About one and a half shadow texels in world units.
-    const float unitsToClip =
-        glm::length(glm::vec3(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]));
-    const float texelWorld = 2.0f / (unitsToClip * float(settings.shadowMapSize));
+    const float texelWorld = 1.0f / TexelsPerUnit(lightViewProj, settings.shadowMapSize);
     program.Set("uShadowNormalOffset", texelWorld * 2.5f);
     program.Set("uLit", isLit ? 1.0f : 0.0f);
     program.Set("uMainTex", 0);
@@ -392,20 +407,24 @@ void Renderer::PostProcess(uint32_t sceneTexture, int width, int height, const V
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    post.Use();
+    // A neutral profile changes nothing, so its pixels skip the grading arithmetic.
+    GlProgram& program = profile.IsNeutral() ? postUngraded : post;
+    program.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
-    post.Set("uScene", 0);
-    post.Set("uTexel", glm::vec2(1.0f / float(width), 1.0f / float(height)));
-    post.Set("uGrade", GradingMatrix(profile));
-    // The vignette starts at a radius set by its smoothness and is full at the corners.
-    const float aspect = float(width) / float(std::max(height, 1));
-    const glm::vec2 aspectScale = glm::vec2(aspect, 1.0f) / glm::length(glm::vec2(aspect, 1.0f)) * 2.0f;
-    const float inner = std::clamp(1.0f - profile.vignetteSmoothness, 0.0f, 0.95f) * 0.7f;
-    post.Set("uVignette", glm::vec3(profile.vignetteIntensity, inner * inner, 1.0f / (1.0f - inner * inner)));
-    post.Set("uVignetteColor", Rgb(profile.vignetteColor));
-    post.Set("uAspectScale", aspectScale);
-    post.Set("uFxaa", settings.fxaa ? 1.0f : 0.0f);
+    program.Set("uScene", 0);
+    program.Set("uTexel", glm::vec2(1.0f / float(width), 1.0f / float(height)));
+    if (&program == &post) {
+        program.Set("uGrade", GradingMatrix(profile));
+        // The vignette starts at a radius set by its smoothness and is full at the corners.
+        const float aspect = float(width) / float(std::max(height, 1));
+        const glm::vec2 aspectScale = glm::vec2(aspect, 1.0f) / glm::length(glm::vec2(aspect, 1.0f)) * 2.0f;
+        const float inner = std::clamp(1.0f - profile.vignetteSmoothness, 0.0f, 0.95f) * 0.7f;
+        program.Set("uVignette",
+                    glm::vec3(profile.vignetteIntensity, inner * inner, 1.0f / (1.0f - inner * inner)));
+        program.Set("uVignetteColor", Rgb(profile.vignetteColor));
+        program.Set("uAspectScale", aspectScale);
+    }
     glBindVertexArray(emptyVao);
     {
         const DriverAllocations driver;

@@ -64,7 +64,7 @@ private:
     bool gles = false;
     std::string header;
     GpuResources gpu;
-    GlProgram lit, litAnimated, shadow, shadowAnimated, effect, post, placeholder;
+    GlProgram lit, litAnimated, shadow, shadowAnimated, effect, post, postUngraded, placeholder;
     UIRenderer uiRenderer;
     DrawQueue queue;
     std::unique_ptr<RenderTexture> sceneTarget;

@@ -221,34 +221,38 @@ void main() {
 )";
 
 // Grading arrives as one affine colour matrix and the vignette as a falloff in squared distance:
-// a software rasteriser pays for every instruction on every pixel.
+// a software rasteriser pays for every instruction on every pixel, and runs both sides of every
+// branch, so FXAA and grading are compiled in (FXAA, GRADING) rather than switched by uniforms.
 const char* const postFragment = R"(
 in vec2 vUV;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
+#ifdef GRADING
 uniform mat4 uGrade;
 uniform vec3 uVignette;  // intensity, inner radius squared, 1 / (outer squared - inner squared)
 uniform vec3 uVignetteColor;
 uniform vec2 uAspectScale;
-uniform float uFxaa;
+#endif
 layout(location = 0) out vec4 fragColor;
 
+#ifdef FXAA
 float Luma(vec3 c) {
     return dot(c, vec3(0.299, 0.587, 0.114));
 }
 
-vec4 Fetch(ivec2 p) {
-    return texelFetch(uScene, clamp(p, ivec2(0), textureSize(uScene, 0) - 1), 0);
+vec4 Fetch(ivec2 p, ivec2 last) {
+    return texelFetch(uScene, clamp(p, ivec2(0), last), 0);
 }
 
 // A compact FXAA: where luma contrast is high, blend two taps along the local edge.
 vec4 Fxaa(ivec2 p) {
-    vec4 centre = Fetch(p);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec4 centre = texelFetch(uScene, p, 0);
     float lc = Luma(centre.rgb);
-    float nw = Luma(Fetch(p + ivec2(-1, 1)).rgb);
-    float ne = Luma(Fetch(p + ivec2(1, 1)).rgb);
-    float sw = Luma(Fetch(p + ivec2(-1, -1)).rgb);
-    float se = Luma(Fetch(p + ivec2(1, -1)).rgb);
+    float nw = Luma(Fetch(p + ivec2(-1, 1), last).rgb);
+    float ne = Luma(Fetch(p + ivec2(1, 1), last).rgb);
+    float sw = Luma(Fetch(p + ivec2(-1, -1), last).rgb);
+    float se = Luma(Fetch(p + ivec2(1, -1), last).rgb);
     float lumaMin = min(lc, min(min(nw, ne), min(sw, se)));
     float lumaMax = max(lc, max(max(nw, ne), max(sw, se)));
     if (lumaMax - lumaMin < max(0.0312, lumaMax * 0.125)) {
@@ -260,15 +264,24 @@ vec4 Fxaa(ivec2 p) {
     dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
     return 0.5 * (texture(uScene, vUV - dir / 6.0) + texture(uScene, vUV + dir / 6.0));
 }
+#endif
 
 void main() {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
-    vec4 scene = uFxaa > 0.5 ? Fxaa(pixel) : Fetch(pixel);
+#ifdef FXAA
+    vec4 scene = Fxaa(pixel);
+#else
+    vec4 scene = texelFetch(uScene, pixel, 0);
+#endif
+#ifdef GRADING
     vec3 color = (uGrade * vec4(scene.rgb, 1.0)).rgb;
     vec2 fromCentre = (vUV - 0.5) * uAspectScale;
     float edge = clamp((dot(fromCentre, fromCentre) - uVignette.y) * uVignette.z, 0.0, 1.0);
     color = mix(color, uVignetteColor, edge * edge * uVignette.x);
     fragColor = vec4(clamp(color, 0.0, 1.0), scene.a);
+#else
+    fragColor = scene;
+#endif
 }
 )";
 

@@ -44,6 +44,11 @@ const Json& Section(const Json& document, const char* key) {
 
 }  // namespace
 
+bool VolumeProfile::IsNeutral() const {
+    return exposure == 0.0f && contrast == 0.0f && saturation == 0.0f && tint.r == 1.0f && tint.g == 1.0f &&
+           tint.b == 1.0f && vignetteIntensity <= 0.0f;
+}
+
 std::shared_ptr<const VolumeProfile> VolumeProfile::Load(const std::string& resourcePath) {
     auto document = Resources::LoadJson(resourcePath);
     auto profile = std::make_shared<VolumeProfile>();

@@ -18,6 +18,9 @@ struct VolumeProfile {
     float vignetteSmoothness = 0.5f;
     Color vignetteColor = Color::black();
 
+    // True when every setting leaves the image unchanged.
+    bool IsNeutral() const;
+
     // The profile at a resource path such as "Volume/Volume_Stage_Ice". A missing file is logged once
     // and gives a neutral profile; a field of the wrong type throws Error naming the path.
     static std::shared_ptr<const VolumeProfile> Load(const std::string& resourcePath);

@@ -132,10 +132,29 @@ TEST_F(RenderTest, SameMeshObjectsShareOneDrawCallPerPass) {
             std::make_shared<Engine::Material>("Standard", Engine::Color(i / 200.0f, 0.5f, 0.5f)));
     }
     RunFrames(1);
-    // No light: one instanced mesh draw and the post pass.
+    // No light: one instanced mesh draw and the post pass. Each covers a few pixels, so all draw coarse.
     EXPECT_EQ(graphics->renderer().stats().drawCalls, 2);
-    EXPECT_EQ(graphics->renderer().stats().triangles,
-              200 * int(Engine::Primitives::Get(Engine::PrimitiveKind::Sphere)->triangleCount()) + 1);
+    EXPECT_EQ(
+        graphics->renderer().stats().triangles,
+        200 * int(Engine::Primitives::Get(Engine::PrimitiveKind::Sphere)->lowDetail->triangleCount()) + 1);
+}
+
+TEST_F(RenderTest, ShapesDrawCoarseOnlyWhereTheDifferenceIsUnderAPixel) {
+    const auto sphere = Engine::Primitives::Get(Engine::PrimitiveKind::Sphere);
+    ASSERT_TRUE(sphere->lowDetail);
+    EXPECT_LT(sphere->lowDetail->triangleCount(), sphere->triangleCount());
+    EXPECT_FALSE(Engine::Primitives::Get(Engine::PrimitiveKind::Box)->lowDetail);
+    Shape(Engine::PrimitiveKind::Sphere, {0, 0, 0});
+    auto& camera = LookingDown(3);
+    const struct {
+        float height;
+        size_t triangles;
+    } cases[] = {{3.0f, sphere->triangleCount()}, {200.0f, sphere->lowDetail->triangleCount()}};
+    for (const auto& test : cases) {
+        camera.transform().SetPosition({0, test.height, 0});
+        RunFrames(1);
+        EXPECT_EQ(graphics->renderer().stats().triangles, int(test.triangles) + 1) << test.height;
+    }
 }
 
 TEST_F(RenderTest, RenderTextureHoldsAThumbnail) {

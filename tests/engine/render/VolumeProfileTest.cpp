@@ -47,4 +47,18 @@ TEST(VolumeProfileTest, ThemeProfilesLoadAndFaultsAreReported) {
     Engine::Resources::SetRoot(ZENKEL_ASSETS_DIR);
 }
 
+// The renderer skips grading for neutral profiles, so any one changed setting must count.
+TEST(VolumeProfileTest, NeutralOnlyWhenNothingChangesTheImage) {
+    EXPECT_TRUE(Engine::VolumeProfile{}.IsNeutral());
+    Engine::VolumeProfile changed[5];
+    changed[0].exposure = 0.1f;
+    changed[1].contrast = -0.2f;
+    changed[2].saturation = 0.3f;
+    changed[3].tint = Engine::Color(1, 0.9f, 1);
+    changed[4].vignetteIntensity = 0.2f;
+    for (const auto& profile : changed) {
+        EXPECT_FALSE(profile.IsNeutral());
+    }
+}
+
 }  // namespace
