@@ -11,3 +11,5 @@ foreach(_header IN LISTS _headers)
 endforeach()
 add_library(zenkel_header_check OBJECT ${_sources})
 target_link_libraries(zenkel_header_check PRIVATE zenkel_game)
+# Only whether each header compiles matters here, not the code it makes.
+target_compile_options(zenkel_header_check PRIVATE -O0 -g0)
