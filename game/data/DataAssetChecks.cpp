@@ -196,6 +196,18 @@ void CheckEnemyList(const std::vector<EnemyInfo>& infos, std::string_view field,
                                "weakness of " + EnumToString(weakness.attackKind) + " must be positive");
             }
         }
+        for (const AttackKindToFloat& weakness : info.weaknesses) {
+            const bool tolerated = std::any_of(
+                info.tolerances.begin(), info.tolerances.end(),
+                [&](const auto& tolerance) { return tolerance.attackKind == weakness.attackKind; });
+            if (tolerated) {
+                reader.Problem(
+                    label,
+                    EnumToString(weakness.attackKind) +
+                        " is both a weakness and a tolerance: the tolerance wins and the weakness never "
+                        "applies");
+            }
+        }
         if (info.attackable && info.attackCooldown <= 0.0f) {
             reader.Problem(label, "attackCooldown of an attacking enemy must be positive");
         }

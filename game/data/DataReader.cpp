@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Error.h"
+#include "engine/core/JsonValue.h"
 
 namespace Project {
 
@@ -32,6 +33,16 @@ void DataReader::WrongType(const std::string& record, const char* field, const c
     Problem(record, std::string(field) + ": expected " + expected);
 }
 
+template <class T>
+T DataReader::Number(const Json& value, const std::string& record, const char* field, T fallback) {
+    const std::optional<T> number = Engine::JsonValue::As<T>(value);
+    if (!number) {
+        Problem(record, std::string(field) + ": expected " + Engine::JsonValue::Expected<T>() + ", found " +
+                            value.dump());
+    }
+    return number.value_or(fallback);
+}
+
 bool DataReader::Require(const Json& object, const std::string& record, const char* field) {
     if (Field(object, record, field)) {
         return true;
@@ -57,11 +68,7 @@ int DataReader::Int(const Json& object, const std::string& record, const char* f
     if (!value) {
         return fallback;
     }
-    if (!value->is_number_integer()) {
-        WrongType(record, field, "a whole number");
-        return fallback;
-    }
-    return value->get<int>();
+    return Number(*value, record, field, fallback);
 }
 
 float DataReader::Float(const Json& object, const std::string& record, const char* field, float fallback) {
@@ -69,11 +76,7 @@ float DataReader::Float(const Json& object, const std::string& record, const cha
     if (!value) {
         return fallback;
     }
-    if (!value->is_number()) {
-        WrongType(record, field, "a number");
-        return fallback;
-    }
-    return value->get<float>();
+    return Number(*value, record, field, fallback);
 }
 
 std::string DataReader::String(const Json& object, const std::string& record, const char* field) {
@@ -92,11 +95,7 @@ std::vector<int> DataReader::IntList(const Json& object, const std::string& reco
     std::vector<int> values;
     if (const Json* list = Array(object, record, field)) {
         for (const Json& item : *list) {
-            if (item.is_number_integer()) {
-                values.push_back(item.get<int>());
-            } else {
-                WrongType(record, field, "a list of whole numbers");
-            }
+            values.push_back(Number(item, record, field, 0));
         }
     }
     return values;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonValue.h"
 #include "game/data/EnumText.h"
 #include "game/validation/ValidationReport.h"
 
@@ -11,7 +12,8 @@ namespace Project {
 
 // Reads the fields of a data asset's records. Each problem names the asset, the record and the
 // field; it goes to the report when one is given, otherwise the first problem throws Engine::Error.
-// Absent fields keep their defaults; a field of the wrong type also keeps its default.
+// Absent fields keep their defaults; a field of the wrong type, or a number the field cannot hold,
+// is a problem and also keeps its default.
 class DataReader {
 public:
     using Json = nlohmann::ordered_json;
@@ -80,16 +82,16 @@ public:
 private:
     const Json* Field(const Json& object, const std::string& record, const char* field);
     void WrongType(const std::string& record, const char* field, const char* expected);
+    template <class T>
+    T Number(const Json& value, const std::string& record, const char* field, T fallback);
 
     template <TextEnum T>
     static std::optional<T> ParseEnumValue(const Json& value) {
         if (value.is_string()) {
             return EnumParse<T>(value.get<std::string>());
         }
-        if (value.is_number_integer()) {
-            return EnumFromNumber<T>(value.get<std::int32_t>());
-        }
-        return std::nullopt;
+        const std::optional<std::int32_t> number = Engine::JsonValue::As<std::int32_t>(value);
+        return number ? EnumFromNumber<T>(*number) : std::nullopt;
     }
 
     template <TextEnum T>

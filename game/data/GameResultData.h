@@ -1,15 +1,13 @@
 #pragma once
 
-#include <map>
-
-#include "game/data/EnemyKind.h"
+#include "game/data/KillCounts.h"
 
 namespace Project {
 
-// Outcome of one battle: win or loss and the kills per enemy kind.
+// Outcome of one battle: win or loss and the kills per enemy kind, in first-kill order.
 struct GameResultData {
     bool result = false;
-    std::map<EnemyKind, int> enemyRecords;
+    KillCounts enemyRecords;
 };
 
 }  // namespace Project

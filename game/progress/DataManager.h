@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/PlayerNotice.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/framework/SimpleSubject.h"
 #include "game/progress/EncryptUtils.h"
@@ -32,6 +33,8 @@ public:
             data = T{};
             return *data;
         }
+        // A fault in the cipher settings is the build's, not the record's: it must not set the record aside.
+        EncryptUtils::GetAesManaged();
         const std::string key = GetSaveKey();
         const std::string stored = Engine::KeyValueStore::Shared().Get(key);
         bool mayOverwrite = true;
@@ -54,12 +57,16 @@ public:
     }
 
     // Stores the record (the empty text when none is loaded) in real mode, then raises DataUpdated
-    // in every mode. False when the store could not be written; the reason is in the log.
+    // in every mode. False when the store could not be written; the player is told why.
     static bool Save() {
         bool stored = true;
         if (realMode) {
             const std::string text = data ? data->ToJson().dump() : std::string();
-            stored = Engine::KeyValueStore::Shared().Set(GetSaveKey(), EncryptUtils::Encrypt(text));
+            auto& store = Engine::KeyValueStore::Shared();
+            stored = store.Set(GetSaveKey(), EncryptUtils::Encrypt(text));
+            if (!stored) {
+                Engine::PlayerNotice::Show("The game could not be saved (" + store.LastError() + ").");
+            }
         }
         DataUpdated().OnNext();
         return stored;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <string>
 
-#include "game/data/EnemyKind.h"
+#include "game/data/KillCounts.h"
 
 namespace Project {
 
@@ -12,7 +11,7 @@ namespace Project {
 class DataRecorder {
 public:
     using Clock = std::chrono::system_clock;
-    using Kills = std::map<EnemyKind, int>;
+    using Kills = KillCounts;
 
     static bool CheckExperiencedOneTiemEvent(const std::string& key);
     // Kept in memory until the progress is next saved.
@@ -29,7 +28,7 @@ public:
     static bool GetResult(const std::string& stageId, int difficulty);
     // One record per stage and difficulty; keeps the best score. Saves; false when the save failed.
     static bool SetResult(const std::string& stageId, int difficulty, int score, Clock::time_point time);
-    // Adds the kills to the records by kind name, appending new kinds in order. Saves once.
+    // Adds the kills to the records by kind name, appending new kinds in first-kill order. Saves once.
     static bool SetEnemyRecords(const Kills& kills);
 
     // The result of a won catalogue stage; faults are logged, not returned.

@@ -2,12 +2,18 @@
 
 #include <openssl/evp.h>
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/Error.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/SettingsFile.h"
 
 namespace Project {
 namespace {
+
+constexpr const char* kSettings = "Settings/Cipher";
 
 size_t PaddingOf(const std::string& text) {
     size_t padding = 0;
@@ -44,10 +50,27 @@ std::string EncryptUtils::Decrypt(const std::string& encryptValue) {
     return GetAesManaged().Decrypt(FromBase64(encryptValue));
 }
 
-AesManaged EncryptUtils::GetAesManaged() {
-    const auto settings = Engine::SettingsFile::Load("Cipher");
-    return AesManaged(Engine::SettingsFile::Text(settings, "Cipher", "AesKey"),
-                      Engine::SettingsFile::Text(settings, "Cipher", "AesIV"));
+const AesManaged& EncryptUtils::GetAesManaged() {
+    static std::optional<AesManaged> cipher;
+    static std::filesystem::path readFrom;
+    if (!cipher || readFrom != Engine::Resources::Root()) {
+        cipher.reset();
+        const auto settings = Engine::Resources::LoadJson(kSettings);
+        cipher = CipherOf(settings ? *settings : nlohmann::ordered_json::object());
+        readFrom = Engine::Resources::Root();
+    }
+    return *cipher;
+}
+
+AesManaged EncryptUtils::CipherOf(const nlohmann::ordered_json& settings) {
+    const std::string key = Engine::SettingsFile::Text(settings, "Cipher", "AesKey");
+    const std::string iv = Engine::SettingsFile::Text(settings, "Cipher", "AesIV");
+    try {
+        return AesManaged(key, iv);
+    } catch (const Engine::Error& fault) {
+        throw Engine::Error(std::string(kSettings) + ": " + fault.what() +
+                            "; saved records cannot be read or written without it");
+    }
 }
 
 std::string EncryptUtils::ToBase64(const std::string& bytes) {

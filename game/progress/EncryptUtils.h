@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/progress/AesManaged.h"
@@ -12,8 +13,12 @@ public:
     static std::string Encrypt(const std::string& value);
     // Throws std::runtime_error for text that is not Base64 or does not decrypt.
     static std::string Decrypt(const std::string& encryptValue);
-    // Reads the settings "Settings/Cipher" (shipped, then the player's override) on every call.
-    static AesManaged GetAesManaged();
+    // The cipher of the shipped settings "Settings/Cipher", read on first use (again only when the
+    // resource root changes); the player's data folder cannot override them. Throws Engine::Error
+    // naming the settings when they are missing or of the wrong length.
+    static const AesManaged& GetAesManaged();
+    // The cipher a settings document describes, with the same checks.
+    static AesManaged CipherOf(const nlohmann::ordered_json& settings);
 
     static std::string ToBase64(const std::string& bytes);
     // Standard alphabet with padding; anything else throws std::runtime_error.

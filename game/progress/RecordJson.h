@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/JsonValue.h"
+
 namespace Project {
 
-// Lenient reading shared by the saved records: absent keys keep the defaults, unknown keys are
-// ignored, and a value of the wrong type throws so the caller can treat the text as unreadable.
+// Lenient about keys, strict about values: absent keys keep the defaults and unknown keys are
+// ignored, but a value of the wrong type or one its field cannot hold throws, so the caller treats
+// the text as unreadable rather than loading a wrong number.
 class RecordJson {
 public:
     using Json = nlohmann::ordered_json;
@@ -23,7 +26,7 @@ public:
     static void Read(const Json& json, const char* key, T& field) {
         auto it = json.find(key);
         if (it != json.end()) {
-            Assign(*it, field);
+            Assign(*it, key, field);
         }
     }
 
@@ -38,27 +41,29 @@ public:
 
 private:
     template <class T>
-    static void Assign(const Json& value, T& field) {
+    static void Assign(const Json& value, const char* key, T& field) {
         if constexpr (requires { T::FromJson(value); }) {
             field = T::FromJson(value);
         } else {
-            value.get_to(field);
+            auto read = Engine::JsonValue::As<T>(value);
+            if (!read) {
+                throw std::invalid_argument(std::string(key) + ": expected " +
+                                            Engine::JsonValue::Expected<T>() + ", found " + value.dump());
+            }
+            field = *read;
         }
     }
 
     template <class T>
-    static void Assign(const Json& value, std::vector<T>& field) {
-        if constexpr (requires { T::FromJson(value); }) {
-            if (!value.is_array()) {
-                throw std::invalid_argument("expected a JSON array");
-            }
-            field.clear();
-            for (const auto& item : value) {
-                field.push_back(T::FromJson(item));
-            }
-        } else {
-            value.get_to(field);
+    static void Assign(const Json& value, const char* key, std::vector<T>& field) {
+        if (!value.is_array()) {
+            throw std::invalid_argument(std::string(key) + ": expected a JSON array");
         }
+        std::vector<T> items(value.size());
+        for (size_t i = 0; i < value.size(); ++i) {
+            Assign(value[i], key, items[i]);
+        }
+        field = std::move(items);
     }
 };
 

@@ -21,7 +21,9 @@ public:
     nlohmann::ordered_json ToJson() const;
     static StageRecordData FromJson(const nlohmann::ordered_json& json);
 
-    // "yyyy-MM-dd HH:mm:ss" in local time; none for text that is not of that form.
+    // "yyyy-MM-dd HH:mm:ss" in local time; none for text that is not exactly of that form, names no
+    // real date and time, or lies outside the years the clock can hold. Reading a record refuses such
+    // a date; the empty text is a record with no date.
     static std::string FormatDateTime(Clock::time_point time);
     static std::optional<Clock::time_point> ParseDateTime(const std::string& text);
 };

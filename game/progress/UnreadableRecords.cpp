@@ -1,6 +1,7 @@
 #include "game/progress/UnreadableRecords.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PlayerNotice.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace Project {
@@ -16,9 +17,13 @@ bool UnreadableRecords::KeepAside(const std::string& key, const std::string& val
     if (!store.Set(backup, value)) {
         Engine::Log::Error("Could not keep the unreadable " + key +
                            "; it stays in place and is not saved over");
+        Engine::PlayerNotice::Show("Saved " + key + " cannot be read (" + fault +
+                                   "); it is left as it is and this session will not save it.");
         return false;
     }
     Engine::Log::Error("Kept the unreadable " + key + " as " + backup + "; starting from defaults");
+    Engine::PlayerNotice::Show("Saved " + key + " cannot be read (" + fault + "); it is kept as " + backup +
+                               " and the game starts it afresh.");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/stages/StageJson.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/JsonValue.h"
 #include "engine/resources/Resources.h"
 #include "game/data/EnumText.h"
 
@@ -15,24 +16,29 @@ using Json = StageJson::Json;
 }
 
 template <typename T>
+T Value(const Json& value, const std::string& where, const char* key) {
+    std::optional<T> read = Engine::JsonValue::As<T>(value);
+    if (!read) {
+        Fail(where, key, "expected " + Engine::JsonValue::Expected<T>() + ", found " + value.dump());
+    }
+    return *read;
+}
+
+template <typename T>
 T Field(const Json& json, const char* key, T fallback, const std::string& where) {
     auto found = json.find(key);
     if (found == json.end() || found->is_null()) {
         return fallback;
     }
-    try {
-        return found->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        Fail(where, key, "has the wrong type");
-    }
+    return Value<T>(*found, where, key);
 }
 
 // A member name (as the other datasets write them) or its number.
 template <typename E>
 E EnumOf(const Json& value, const std::string& where, const char* key) {
     std::optional<E> member;
-    if (value.is_number_integer()) {
-        member = EnumFromNumber<E>(value.get<std::int32_t>());
+    if (auto number = Engine::JsonValue::As<std::int32_t>(value)) {
+        member = EnumFromNumber<E>(*number);
     } else if (value.is_string()) {
         member = EnumParse<E>(value.get<std::string>());
     }
@@ -76,10 +82,10 @@ V VectorField(const Json& json, const char* key, const std::string& where) {
         return V{0, 0};
     }
     using C = typename V::value_type;
-    if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number()) {
+    if (!found->is_array() || found->size() != 2) {
         Fail(where, key, "must be [x, y]");
     }
-    return V{(*found)[0].get<C>(), (*found)[1].get<C>()};
+    return V{Value<C>((*found)[0], where, key), Value<C>((*found)[1], where, key)};
 }
 
 void RequireObject(const Json& json, const std::string& where) {

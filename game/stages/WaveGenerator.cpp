@@ -91,10 +91,15 @@ WaveList WaveGenerator::GetWaves(const StageInfo& stage, int difficulty, int sta
 WaveList WaveGenerator::GetWaves(const std::vector<WaveInfo>& infos, int difficulty) {
     const int extremeOnly = WaveManualCustomize::extremeOnlyWaves;
     const int total = static_cast<int>(infos.size());
-    // Outside extreme the last ten are dropped; a list that leaves nothing to play is broken data.
-    if (total <= extremeOnly) {
-        throw Engine::Error("A hand-made wave list needs more than " + std::to_string(extremeOnly) +
-                            " waves (the last ten are extreme only); this one has " + std::to_string(total));
+    // Extreme plays every entry; the others drop the last ten, so they need more than ten.
+    if (total == 0) {
+        throw Engine::Error("A hand-made wave list has no waves");
+    }
+    if (difficulty != kExtreme && total <= extremeOnly) {
+        throw Engine::Error(
+            "A hand-made wave list needs more than " + std::to_string(extremeOnly) +
+            " waves outside the extreme difficulty (the last ten are extreme only); this one has " +
+            std::to_string(total));
     }
     const int count = difficulty == kExtreme ? total : total - extremeOnly;
     WaveList list;

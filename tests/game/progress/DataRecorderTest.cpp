@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "game/data/GameResultData.h"
+#include "tests/engine/storage/FaultyFileSystem.h"
 #include "tests/game/progress/ProgressTest.h"
 
 using namespace Project;
@@ -45,6 +49,21 @@ TEST_F(DataRecorderTest, MergesKillsByNameInOrder) {
     EXPECT_EQ(saved.stageRecords[0].dateTime, monday);
 }
 
+TEST_F(DataRecorderTest, NewKindsAreRecordedInTheOrderTheyWereFirstKilled) {
+    // A battle in which an airship falls first, then zenkels, then an egg.
+    GameResultData battle;
+    for (EnemyKind kind : {EnemyKind::Airship, EnemyKind::Zenkel, EnemyKind::Egg, EnemyKind::Zenkel}) {
+        battle.enemyRecords.Add(kind);
+    }
+    DataRecorder::SetEnemyRecords(battle.enemyRecords);
+    const auto saved = SavedProgress();
+    ASSERT_EQ(saved.enemyRecords.size(), 3u);
+    EXPECT_EQ(saved.enemyRecords[0].enemyKind, "Airship");
+    EXPECT_EQ(saved.enemyRecords[1].enemyKind, "Zenkel");
+    EXPECT_EQ(saved.enemyRecords[1].killCount, 2);
+    EXPECT_EQ(saved.enemyRecords[2].enemyKind, "Egg");
+}
+
 TEST_F(DataRecorderTest, ExerciseBestRisesByOneOnlyFromTheBest) {
     DataManager<LocalData>::Data().player.bestExerciseLevel = 3;
     DataRecorder::SetExerciseResult(1, {{EnemyKind::Zenkel, 1}});
@@ -80,8 +99,10 @@ TEST_F(DataRecorderTest, OneTimeEventsAreStoredOnceAndNotSavedByThemselves) {
 
 TEST_F(DataRecorderTest, SequencesLogAFailedSave) {
     DataManager<LocalData>::Data();
-    std::filesystem::create_directory(Engine::KeyValueStore::Shared().TemporaryFile());
+    FaultyFileSystem broken(FaultyFileSystem::Call::Sync, EIO);
+    Engine::KeyValueStore::Shared().SetFileSystem(broken);
     DataRecorder::SetWorldGameResult("Stage_1", 0, 0, monday, {{EnemyKind::Zenkel, 1}});
+    Engine::KeyValueStore::Shared().SetFileSystem(Engine::FileSystem::Posix());
     EXPECT_TRUE(
         folder.Logged(Engine::LogLevel::Error, "SetWorldGameResult: the progress could not be saved"));
     EXPECT_TRUE(DataRecorder::GetResult("Stage_1", 0));

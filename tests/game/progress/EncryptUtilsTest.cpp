@@ -1,5 +1,6 @@
 #include "game/progress/EncryptUtils.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Error.h"
@@ -10,7 +11,7 @@ using Project::EncryptUtils;
 
 namespace {
 
-// Computed once with the shipped key and IV:
+// Computed once with the shipped key and IV (the empty text gives "6kPWpPcC9LPRfkvQ45X4NQ=="):
 //   printf '%s' "$FRESH_LOCAL_DATA" | openssl enc -aes-256-cbc -K <hex of AesKey> -iv <hex of AesIV> -base64
 //   -A
 constexpr const char* FreshLocalDataCipherText =
@@ -22,6 +23,10 @@ constexpr const char* FreshLocalDataCipherText =
 
 void OverrideCipher(const TempDataFolder& folder, const std::string& json) {
     TempDataFolder::WriteFile(folder.path / "Settings" / "Cipher.json", json);
+}
+
+nlohmann::ordered_json Settings(const std::string& key, const std::string& iv) {
+    return {{"AesKey", key}, {"AesIV", iv}};
 }
 
 }  // namespace
@@ -48,12 +53,8 @@ TEST_F(EncryptUtilsTest, RoundTripsAndIsDeterministic) {
 }
 
 TEST_F(EncryptUtilsTest, RefusesTextThatIsNotBase64OrDoesNotDecrypt) {
-    const std::string otherKey = [&] {
-        OverrideCipher(folder, R"({"AesKey":"00000000000000000000000000000000"})");
-        const std::string cipher = EncryptUtils::Encrypt("{\"a\":1}");
-        std::filesystem::remove(folder.path / "Settings" / "Cipher.json");
-        return cipher;
-    }();
+    const std::string otherKey = EncryptUtils::ToBase64(
+        EncryptUtils::CipherOf(Settings(std::string(32, '0'), "Mu3Ze7Pw1Ck5Vn9S")).Encrypt("{\"a\":1}"));
     for (const std::string& bad :
          {std::string("not base64!"), std::string("abc"), std::string("ab=c"), std::string("===="),
           EncryptUtils::ToBase64("short"), EncryptUtils::ToBase64("sixteen bytes!!!"), otherKey}) {
@@ -68,15 +69,32 @@ TEST_F(EncryptUtilsTest, Base64UsesTheStandardAlphabetWithPadding) {
     EXPECT_EQ(EncryptUtils::FromBase64(""), "");
 }
 
-TEST_F(EncryptUtilsTest, PlayerSettingsOverrideTheShippedCipher) {
-    const std::string shipped = EncryptUtils::Encrypt("x");
-    OverrideCipher(folder, R"({"AesIV":"0123456789abcdef"})");
-    EXPECT_NE(EncryptUtils::Encrypt("x"), shipped);
+TEST_F(EncryptUtilsTest, ThePlayersFolderCannotChangeTheCipher) {
+    for (const char* local : {R"({"AesIV":"0123456789abcdef"})", R"({"AesKey":"too short"})", "{broken"}) {
+        OverrideCipher(folder, local);
+        EXPECT_EQ(EncryptUtils::Encrypt(""), "6kPWpPcC9LPRfkvQ45X4NQ==") << local;
+        EXPECT_EQ(EncryptUtils::Decrypt(FreshLocalDataCipherText), Project::LocalData().ToJson().dump())
+            << local;
+    }
+}
 
-    OverrideCipher(folder, "{broken");
-    EXPECT_EQ(EncryptUtils::Encrypt("x"), shipped);
-    EXPECT_TRUE(folder.Logged(Engine::LogLevel::Error, "Ignoring local settings"));
-
-    OverrideCipher(folder, R"({"AesKey":"too short"})");
-    EXPECT_THROW(EncryptUtils::Encrypt("x"), Engine::Error);
+TEST_F(EncryptUtilsTest, CipherSettingsOfTheWrongLengthAreAClearError) {
+    const std::string key(32, 'k');
+    const std::string iv(16, 'v');
+    EXPECT_NO_THROW(EncryptUtils::CipherOf(Settings(key, iv)));
+    const std::pair<nlohmann::ordered_json, const char*> cases[] = {
+        {Settings("too short", iv), "Settings/Cipher: AesKey must be 32 characters"},
+        {Settings(key + "x", iv), "Settings/Cipher: AesKey must be 32 characters"},
+        {Settings(key, "0123456789abcdefg"), "Settings/Cipher: AesIV must be 16 characters"},
+        {{{"AesKey", key}}, "Missing setting: Settings/Cipher AesIV"},
+        {{{"AesKey", 5}, {"AesIV", iv}}, "Missing setting: Settings/Cipher AesKey"},
+    };
+    for (const auto& [settings, message] : cases) {
+        try {
+            EncryptUtils::CipherOf(settings);
+            ADD_FAILURE() << settings.dump();
+        } catch (const Engine::Error& error) {
+            EXPECT_THAT(error.what(), ::testing::StartsWith(message));
+        }
+    }
 }
