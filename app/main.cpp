@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/EngineRuntime.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "game/GameComponents.h"
 #include "game/GameVersion.h"
 #include "game/showcase/Showcase.h"
@@ -41,6 +43,13 @@ int ValidateAssets() {
 }
 
 int Play(App::Options options) {
+    // One running copy per data folder, so two never write over each other's saves.
+    if (Engine::DataFolderLock::Acquire(Engine::DataFolder::Path()) ==
+        Engine::DataFolderLock::Result::HeldByAnotherProcess) {
+        std::fprintf(stderr, "zenkel: the game is already running with the data folder %s; close it first.\n",
+                     Engine::DataFolder::Path().string().c_str());
+        return 1;
+    }
     bool headless = options.headless;
     if (!headless && !HasDisplay()) {
         std::puts("zenkel: no display found, running headless instead.");
@@ -69,9 +78,13 @@ int Play(App::Options options) {
     Engine::Application app(headless ? Engine::RunMode::Headless : Engine::RunMode::Windowed);
     Engine::EngineOptions engine;
     engine.graphics = draw;
+    std::optional<Engine::ScreenshotResult> shot;
     if (!options.screenshot.empty()) {
         engine.graphicsOptions.screenshotFile = options.screenshot;
         engine.graphicsOptions.screenshotFrame = frames;
+        engine.graphicsOptions.screenshotDone = [&shot](const Engine::ScreenshotResult& result) {
+            shot = result;
+        };
     }
     Engine::GraphicsSystem* graphics = Engine::EngineRuntime::Install(app, engine);
     if (draw && !graphics) {
@@ -83,7 +96,13 @@ int Play(App::Options options) {
     const int code = app.Run(frames);
     std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
                 Engine::Time::time, headless ? "headless" : "in a window");
-    if (graphics && !options.screenshot.empty()) {
+    if (!options.screenshot.empty()) {
+        if (!shot || !shot->written) {
+            std::fprintf(
+                stderr, "zenkel: could not write frame %d to %s: %s.\n", frames, options.screenshot.c_str(),
+                shot ? shot->error.c_str() : (graphics ? "no frame was captured" : "nothing could be drawn"));
+            return code != 0 ? code : 1;
+        }
         std::printf("zenkel: wrote frame %d to %s.\n", frames, options.screenshot.c_str());
     }
     return code;

@@ -29,7 +29,7 @@ GraphicsSystem* GraphicsSystem::Install(Application& app, const GraphicsOptions&
         system->rendererPtr = std::make_unique<Renderer>(options.renderer);
     }
     if (options.screenshotFrame > 0) {
-        system->RequestScreenshot(options.screenshotFile, options.screenshotFrame);
+        system->RequestScreenshot(options.screenshotFile, options.screenshotFrame, options.screenshotDone);
     }
     Installed() = std::move(system);
     GraphicsSystem* installed = Installed().get();
@@ -57,6 +57,10 @@ GraphicsSystem* GraphicsSystem::Current() {
 
 // The renderer's GL objects go before the context that owns them.
 GraphicsSystem::~GraphicsSystem() {
+    if (!screenshotFile.empty() && screenshotDone) {
+        screenshotDone(
+            {false, "the run ended before frame " + std::to_string(screenshotFrame) + " was drawn"});
+    }
     rendererPtr.reset();
 }
 
@@ -65,14 +69,19 @@ void GraphicsSystem::RenderFrame() {
     rendererPtr->Render(size.x, size.y, &uiList);
     const bool due = screenshotFrame == 0 || (screenshotFrame > 0 && Time::frameCount >= screenshotFrame);
     if (due && !screenshotFile.empty()) {
-        std::string error;
-        if (CaptureFrame().SavePng(screenshotFile, &error)) {
+        ScreenshotResult result;
+        result.written = CaptureFrame().SavePng(screenshotFile, &result.error);
+        if (result.written) {
             Log::Info("Screenshot written: " + screenshotFile.string());
         } else {
-            Log::Error("Screenshot " + screenshotFile.string() + " could not be written: " + error);
+            Log::Error("Screenshot " + screenshotFile.string() + " could not be written: " + result.error);
         }
         screenshotFile.clear();
         screenshotFrame = -1;
+        if (auto done = std::move(screenshotDone)) {
+            screenshotDone = {};
+            done(result);
+        }
     }
     windowPtr->SwapBuffers();
 }
@@ -82,9 +91,10 @@ Image GraphicsSystem::CaptureFrame() {
     return rendererPtr->ReadFramebuffer(size.x, size.y);
 }
 
-void GraphicsSystem::RequestScreenshot(std::filesystem::path file, int frame) {
+void GraphicsSystem::RequestScreenshot(std::filesystem::path file, int frame, ScreenshotDone done) {
     screenshotFile = std::move(file);
     screenshotFrame = frame > 0 ? frame : 0;
+    screenshotDone = std::move(done);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,20 @@ namespace Engine {
 
 class Application;
 
+// How a requested screenshot went: written, or why it was not.
+struct ScreenshotResult {
+    bool written = false;
+    std::string error;
+};
+using ScreenshotDone = std::function<void(const ScreenshotResult&)>;
+
 struct GraphicsOptions {
     WindowOptions window;
     RendererOptions renderer;
     // Writes a PNG of this frame (Time::frameCount) when positive.
     int screenshotFrame = 0;
     std::filesystem::path screenshotFile;
+    ScreenshotDone screenshotDone;
 };
 
 // The window and renderer wired into the frame loop: the Input phase pumps window events to the
@@ -40,8 +49,9 @@ public:
     void RenderFrame();
     // The last drawn frame, row 0 at the bottom; call after RenderFrame.
     Image CaptureFrame();
-    // Saves the next drawn frame (or frame `frame` when positive) as PNG. Failures are logged.
-    void RequestScreenshot(std::filesystem::path file, int frame = 0);
+    // Saves the next drawn frame (or frame `frame` when positive) as PNG. Failures are logged and
+    // reported to `done`, which also hears of a request the run ended before.
+    void RequestScreenshot(std::filesystem::path file, int frame = 0, ScreenshotDone done = {});
 
 private:
     GraphicsSystem() = default;
@@ -51,6 +61,7 @@ private:
     UIDrawList uiList;
     std::filesystem::path screenshotFile;
     int screenshotFrame = -1;
+    ScreenshotDone screenshotDone;
 };
 
 }  // namespace Engine

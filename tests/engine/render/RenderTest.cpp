@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/GraphicsSystem.h"
@@ -271,6 +275,36 @@ TEST_F(RenderTest, BrokenShaderIsReportedWithItsName) {
     EXPECT_FALSE(broken.ok());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Shader Shaders/Wobble failed to build"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, ScreenshotReportsWhetherItWasWritten) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zenkel-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::vector<Engine::ScreenshotResult> results;
+    auto record = [&](const Engine::ScreenshotResult& result) { results.push_back(result); };
+
+    graphics->RequestScreenshot(folder / "frame.png", 0, record);
+    RunFrames(1);
+    graphics->RequestScreenshot(folder / "no such folder" / "frame.png", 0, record);
+    RunFrames(1);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].written);
+    EXPECT_TRUE(std::filesystem::exists(folder / "frame.png"));
+    EXPECT_FALSE(results[1].written);
+    EXPECT_NE(results[1].error.find("no such folder"), std::string::npos) << results[1].error;
+
+    // A frame the run never reaches is a failure too.
+    graphics->RequestScreenshot(folder / "later.png", 1000, record);
+    app.reset();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_FALSE(results[2].written);
+    EXPECT_EQ(results[2].error, "the run ended before frame 1000 was drawn");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <fstream>
 #include <string>
 
+#include <algorithm>
+
+#include "engine/resources/Resources.h"
 #include "game/data/DataAssetChecks.h"
+#include "game/data/DataReader.h"
+#include "game/data/EnemyDataset.h"
 
 namespace Project {
 namespace {
@@ -62,8 +67,37 @@ TEST(DataAssetChecks, BrokenEnemyDatasetNamesEachFault) {
              "[enemies_EnemyMaster[3] MochiElite]: reborn chain comes back to MochiElite",
              "[enemies_EnemyMaster]: no record for BossMochi",
              "[enemies_DollMaster]: no record for Zenkel",
+             "[enemies_DollMaster[0] EggBlack]: Blunt is both a weakness and a tolerance",
+             // Numbers are read strictly: no other type, nothing the field cannot hold.
+             "[enemies_DollMaster[1] Egg]: life: expected a number from",
+             "[enemies_DollMaster[1] Egg]: speed: expected a number from",
+             "[enemies_DollMaster[1] Egg]: penalty: expected a whole number from -2147483648 to 2147483647, "
+             "found 2.7",
+             "[enemies_DollMaster[1] Egg]: powerRank: expected a whole number from -2147483648 to "
+             "2147483647, found "
+             "4294967296",
+             "[enemies_DollMaster[1] Egg]: rebornNumber: expected a whole number",
+             "[enemies_DollMaster[2]]: kind: unknown EnemyKind 4294967298",
          }) {
         EXPECT_TRUE(Reports(report, expected));
+    }
+}
+
+TEST(DataAssetChecks, ShippedDollsAreTougherAndSlowerForTheSameCoins) {
+    const auto json = Engine::Resources::LoadJson("Data/EnemyDataset");
+    ASSERT_TRUE(json);
+    ValidationReport report;
+    DataReader reader("Data/EnemyDataset", &report);
+    const EnemyDataset dataset = EnemyDataset::Read(*json, reader);
+    ASSERT_EQ(dataset.enemies_DollMaster.size(), dataset.enemies_EnemyMaster.size());
+    for (const EnemyInfo& doll : dataset.enemies_DollMaster) {
+        auto normal = std::find_if(dataset.enemies_EnemyMaster.begin(), dataset.enemies_EnemyMaster.end(),
+                                   [&](const EnemyInfo& info) { return info.kind == doll.kind; });
+        ASSERT_NE(normal, dataset.enemies_EnemyMaster.end()) << EnumToString(doll.kind);
+        EXPECT_GT(doll.life, normal->life) << EnumToString(doll.kind);
+        EXPECT_LT(doll.speed, normal->speed) << EnumToString(doll.kind);
+        EXPECT_NEAR(doll.life * doll.bountyBonus, normal->life * normal->bountyBonus, 0.01f * normal->life)
+            << EnumToString(doll.kind);
     }
 }
 

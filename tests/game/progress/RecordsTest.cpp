@@ -62,6 +62,50 @@ TEST(RecordsTest, StageDateIsStoredAsLocalTextAndReadBack) {
     }
 }
 
+TEST(RecordsTest, DatesAreExactRealAndWithinTheClock) {
+    EXPECT_EQ(StageRecordData::ParseDateTime("2024-02-29 23:59:59"), LocalTime(2024, 2, 29, 23, 59, 59));
+    EXPECT_EQ(StageRecordData::ParseDateTime("2200-01-01 00:00:00"), LocalTime(2200, 1, 1, 0, 0, 0));
+    for (const char* bad :
+         {"8-0-203:4:5", "2024-3-3 14:05:00", "+024-03-03 14:05:00", "2024-03-03 14:05:0 ",
+          "2024-03-03T14:05:00", "2023-02-29 00:00:00", "2024-13-01 00:00:00", "2024-00-10 00:00:00",
+          "2024-03-00 00:00:00", "2024-03-03 24:00:00", "2024-03-03 14:60:00", "2024-03-03 14:05:60",
+          // Beyond the years the clock holds, which once came back as 1715.
+          "2300-01-01 00:00:00", "9999-12-31 23:59:59", "1600-01-01 00:00:00"}) {
+        EXPECT_FALSE(StageRecordData::ParseDateTime(bad)) << bad;
+        Json record = {{"stageId", "Stage_1"}, {"dateTimeString", bad}};
+        EXPECT_THROW(StageRecordData::FromJson(record), std::invalid_argument) << bad;
+    }
+}
+
+TEST(RecordsTest, NumbersAndFlagsAreReadStrictly) {
+    EXPECT_EQ(
+        LocalData::FromJson(Json::parse(R"({"player":{"bills":2147483647,"bestEndlessLevel":-2147483648}})"))
+            .player.bills,
+        2147483647);
+    EXPECT_FLOAT_EQ(PreferenceData::FromJson(Json::parse(R"({"musicVolume":1})")).musicVolume, 1.0f);
+    for (const char* text :
+         {R"({"player":{"bills":true}})", R"({"player":{"bills":2.7}})", R"({"player":{"bills":2.0}})",
+          R"({"player":{"bills":4294967296}})", R"({"player":{"bills":-2147483649}})",
+          R"({"player":{"bills":1e300}})", R"({"player":{"isSkipExercise":1}})",
+          R"({"player":{"oneTimeEvents":[1]}})", R"({"player":{"selectedHero":false}})",
+          R"({"stageRecords":[{"difficulty":true}]})",
+          R"({"enemyRecords":[{"killCount":18446744073709551615}]})"}) {
+        EXPECT_THROW(LocalData::FromJson(Json::parse(text)), std::invalid_argument) << text;
+    }
+    for (const char* text :
+         {R"({"musicVolume":1e300})", R"({"soundVolume":true})", R"({"hapticVibration":0})"}) {
+        EXPECT_THROW(PreferenceData::FromJson(Json::parse(text)), std::invalid_argument) << text;
+    }
+    EXPECT_THROW(DebugData::FromJson(Json::parse(R"({"debugMode":1})")), std::invalid_argument);
+    try {
+        LocalData::FromJson(Json::parse(R"({"player":{"bestEndlessLevel":4294967296}})"));
+    } catch (const std::invalid_argument& fault) {
+        EXPECT_STREQ(
+            fault.what(),
+            "bestEndlessLevel: expected a whole number from -2147483648 to 2147483647, found 4294967296");
+    }
+}
+
 TEST(RecordsTest, LocalDataRoundTrip) {
     LocalData data;
     data.player.bills = 3;

@@ -134,8 +134,16 @@ TEST(WaveGeneratorTest, HandMadeListsKeepTheirLastTenForExtreme) {
         ASSERT_EQ(list.size(), 3u);
         EXPECT_EQ(WaveLayout::GroupsOfWave(list, 1).front()->waveEnemies[0].amount, 2);
     }
-    infos.resize(10);
-    EXPECT_THROW(WaveGenerator::GetWaves(infos, 0), Engine::Error);
+    // Extreme plays every entry, so ten or fewer are enough there; the others need more than ten.
+    for (size_t size : {10u, 1u}) {
+        infos.resize(size);
+        EXPECT_EQ(WaveLayout::WaveCount(WaveGenerator::GetWaves(infos, 2)), static_cast<int>(size));
+        for (int difficulty : {-1, 0, 1}) {
+            EXPECT_THROW(WaveGenerator::GetWaves(infos, difficulty), Engine::Error) << size;
+        }
+    }
+    infos.clear();
+    EXPECT_THROW(WaveGenerator::GetWaves(infos, 2), Engine::Error);
 }
 
 TEST_F(WaveGeneratorFixture, StructuresAddExtremeWavesInExtremeOnly) {
