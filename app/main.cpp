@@ -15,6 +15,7 @@
 #include "engine/storage/DataFolderLock.h"
 #include "game/GameComponents.h"
 #include "game/GameVersion.h"
+#include "game/progress/EncryptUtils.h"
 #include "game/showcase/Showcase.h"
 #include "game/validation/AssetValidation.h"
 
@@ -50,6 +51,8 @@ int Play(App::Options options) {
                      Engine::DataFolder::Path().string().c_str());
         return 1;
     }
+    // Cipher settings of the wrong length stop the game here, before any record is read.
+    Project::EncryptUtils::GetAesManaged();
     bool headless = options.headless;
     if (!headless && !HasDisplay()) {
         std::puts("zenkel: no display found, running headless instead.");
