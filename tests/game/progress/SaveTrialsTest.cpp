@@ -17,7 +17,8 @@ namespace {
 // returned: the levels the player was told are safe.
 [[noreturn]] void SaveForever(int acks) {
     LocalData& progress = DataManager<LocalData>::Data();
-    for (int n = 0; n < 40; ++n) {
+    // A record of a couple of kilobytes, so there is something to tear.
+    for (int n = static_cast<int>(progress.player.oneTimeEvents.size()); n < 150; ++n) {
         progress.player.oneTimeEvents.push_back("Event" + std::to_string(n));
     }
     for (int level = progress.player.bestEndlessLevel + 1;; ++level) {
