@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/PlayerNotice.h"
 #include "tests/engine/storage/FaultyFileSystem.h"
 #include "tests/engine/storage/TempDataFolder.h"
 
@@ -69,6 +70,8 @@ TEST_F(KeyValueStoreTest, IgnoresATornTemporaryFile) {
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+    int notices = 0;
+    auto told = Engine::PlayerNotice::Shown().Subscribe([&](const std::string&) { ++notices; });
     for (const std::string& broken :
          std::vector<std::string>{"{\"progress\":\"half", "[\"not\", \"an object\"]", "{\"progress\":5}"}) {
         std::filesystem::remove_all(folder.path);
@@ -87,6 +90,8 @@ TEST_F(KeyValueStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(TempDataFolder::ReadFile(aside[0]), broken);
     }
     EXPECT_TRUE(folder.Logged(LogLevel::Error, "kept as"));
+    EXPECT_EQ(notices, 3) << "the player hears of each file set aside";
+    told.Dispose();
 }
 
 TEST_F(KeyValueStoreTest, TwoWritersNeverShareATemporaryFile) {
