@@ -47,6 +47,12 @@ public:
         }
     }
 
+    // Why `value` cannot be read into a field of type T: "expected a text, found 5".
+    template <class T, class Json>
+    static std::string Mismatch(const Json& value) {
+        return "expected " + Expected<T>() + ", found " + value.dump();
+    }
+
 private:
     template <class T, class Json>
     static std::optional<T> Whole(const Json& value) {

@@ -37,8 +37,7 @@ template <class T>
 T DataReader::Number(const Json& value, const std::string& record, const char* field, T fallback) {
     const std::optional<T> number = Engine::JsonValue::As<T>(value);
     if (!number) {
-        Problem(record, std::string(field) + ": expected " + Engine::JsonValue::Expected<T>() + ", found " +
-                            value.dump());
+        Problem(record, std::string(field) + ": " + Engine::JsonValue::Mismatch<T>(value));
     }
     return number.value_or(fallback);
 }

@@ -47,8 +47,7 @@ private:
         } else {
             auto read = Engine::JsonValue::As<T>(value);
             if (!read) {
-                throw std::invalid_argument(std::string(key) + ": expected " +
-                                            Engine::JsonValue::Expected<T>() + ", found " + value.dump());
+                throw std::invalid_argument(std::string(key) + ": " + Engine::JsonValue::Mismatch<T>(value));
             }
             field = *read;
         }

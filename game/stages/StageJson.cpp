@@ -19,7 +19,7 @@ template <typename T>
 T Value(const Json& value, const std::string& where, const char* key) {
     std::optional<T> read = Engine::JsonValue::As<T>(value);
     if (!read) {
-        Fail(where, key, "expected " + Engine::JsonValue::Expected<T>() + ", found " + value.dump());
+        Fail(where, key, Engine::JsonValue::Mismatch<T>(value));
     }
     return *read;
 }
