@@ -63,16 +63,19 @@ GraphicsSystem::~GraphicsSystem() {
 void GraphicsSystem::RenderFrame() {
     const glm::ivec2 size = windowPtr->drawableSize();
     rendererPtr->Render(size.x, size.y, &uiList);
-    const bool due = screenshotFrame == 0 || (screenshotFrame > 0 && Time::frameCount >= screenshotFrame);
-    if (due && !screenshotFile.empty()) {
-        std::string error;
-        if (CaptureFrame().SavePng(screenshotFile, &error)) {
-            Log::Info("Screenshot written: " + screenshotFile.string());
-        } else {
-            Log::Error("Screenshot " + screenshotFile.string() + " could not be written: " + error);
+    for (Screenshot& shot : shots) {
+        if (shot.done || (shot.frame > 0 && Time::frameCount < shot.frame)) {
+            continue;
         }
-        screenshotFile.clear();
-        screenshotFrame = -1;
+        shot.done = true;
+        if (CaptureFrame().SavePng(shot.file, &shot.error)) {
+            Log::Info("Screenshot written: " + shot.file.string());
+        } else {
+            if (shot.error.empty()) {
+                shot.error = "not written";
+            }
+            Log::Error("Screenshot " + shot.file.string() + " could not be written: " + shot.error);
+        }
     }
     windowPtr->SwapBuffers();
 }
@@ -83,8 +86,7 @@ Image GraphicsSystem::CaptureFrame() {
 }
 
 void GraphicsSystem::RequestScreenshot(std::filesystem::path file, int frame) {
-    screenshotFile = std::move(file);
-    screenshotFrame = frame > 0 ? frame : 0;
+    shots.push_back({std::move(file), frame > 0 ? frame : 0, false, {}});
 }
 
 }  // namespace Engine

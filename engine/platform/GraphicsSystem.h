@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -40,8 +41,18 @@ public:
     void RenderFrame();
     // The last drawn frame, row 0 at the bottom; call after RenderFrame.
     Image CaptureFrame();
-    // Saves the next drawn frame (or frame `frame` when positive) as PNG. Failures are logged.
+    // Saves the next drawn frame (or frame `frame` when positive) as PNG. Several may wait at once;
+    // each one's outcome lands in screenshots().
     void RequestScreenshot(std::filesystem::path file, int frame = 0);
+
+    struct Screenshot {
+        std::filesystem::path file;
+        int frame = 0;  // the frame asked for (0: the next one)
+        bool done = false;
+        std::string error;  // empty once written; the fault otherwise
+    };
+    // Every requested screenshot in request order; those not yet drawn are not done.
+    const std::vector<Screenshot>& screenshots() const { return shots; }
 
 private:
     GraphicsSystem() = default;
@@ -49,8 +60,7 @@ private:
     std::unique_ptr<Window> windowPtr;
     std::unique_ptr<Renderer> rendererPtr;
     UIDrawList uiList;
-    std::filesystem::path screenshotFile;
-    int screenshotFrame = -1;
+    std::vector<Screenshot> shots;
 };
 
 }  // namespace Engine
