@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameClock.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {

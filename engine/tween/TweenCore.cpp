@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameClock.h"
 
 namespace Engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameClock.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/EnumText.h"
-#include "game/validation/ValidationReport.h"
+#include "game/data/ValidationReport.h"
 
 namespace Project {
 
