@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-TweenCore::TweenCore() : createdFrame(Time::frameCount) {}
+TweenCore::TweenCore() : createdFrame(FrameClock::Frame()) {}
 
 void TweenCore::SetTarget(const Object& object) {
     target = &object;

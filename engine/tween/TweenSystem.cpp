@@ -32,7 +32,7 @@ void TweenSystem::Update() {
         if (tween->nested || !tween->IsActive()) {
             continue;
         }
-        if (tween->createdFrame != Time::frameCount) {
+        if (tween->createdFrame != FrameClock::Frame()) {
             tween->playhead += FrameClock::Delta(tween->realTime);
         }
         tween->GoTo(tween->playhead);
