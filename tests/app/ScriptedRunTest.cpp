@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <glm/glm.hpp>
@@ -101,6 +102,29 @@ TEST_F(ScriptedRunTest, TapsOnTheShowcaseButtonsTakeEffect) {
     const glm::ivec2 statusMin(40, 125), statusMax(380, 150);
     EXPECT_TRUE(BoxDiffers("before.png", "burst.png", statusMin, statusMax));
     EXPECT_TRUE(BoxDiffers("burst.png", "repainted.png", statusMin, statusMax));
+}
+
+TEST_F(ScriptedRunTest, SameSeedDrawsTheSameSpray) {
+    // The fountain's particles are the random part of the picture.
+    auto shoot = [&](int seed, const char* file) {
+        WriteScript("at 3 tap 240 380\nat 30 screenshot " + std::string(file) + "\n");
+        EXPECT_EQ(Run("--window 600x270 --script play.txt --seed " + std::to_string(seed)), 0) << output;
+    };
+    shoot(11, "a.png");
+    shoot(11, "b.png");
+    shoot(12, "c.png");
+    const glm::ivec2 whole(600, 270);
+    EXPECT_FALSE(BoxDiffers("a.png", "b.png", {0, 0}, whole));
+    EXPECT_TRUE(BoxDiffers("a.png", "c.png", {0, 0}, whole));
+}
+
+TEST_F(ScriptedRunTest, DataFolderHoldsThePictureOfARunWithoutDisplay) {
+    // Without --headless and without a display the game says so and leaves a picture behind.
+    const std::string command = "cd '" + folder.string() +
+                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" ZENKEL_APP_BINARY
+                                "' --data mine --frames 2 > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::exists(folder / "mine" / "zenkel-headless.png"));
 }
 
 TEST_F(ScriptedRunTest, ReportFollowsQuitAndTheStatusOfTheLastTap) {
