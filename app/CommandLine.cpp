@@ -116,7 +116,7 @@ Usage: zenkel [options]
   --assets DIR         read the game's assets from DIR instead of the built-in folder
   --data DIR           keep the player's files (saves, settings) in DIR instead of the user folder
   --window WxH         the window's size, or the picture's size headless (e.g. 1280x576)
-  --seed N             seed every random source, so that a run repeats exactly
+  --seed N             seed every random source, so that a headless run repeats exactly
   --script FILE        play FILE's commands, one a line, each at a frame counted from 1:
                          at FRAME tap X Y                 press and let go one frame later
                          at FRAME drag X1 Y1 X2 Y2 FRAMES press, move for FRAMES frames, let go

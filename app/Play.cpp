@@ -113,7 +113,7 @@ int Play(Options options) {
         std::puts("zenkel: no display found, running headless instead.");
         headless = true;
         // Without a display the player still gets to see what ran.
-        if (options.screenshot.empty() && !script) {
+        if (options.screenshot.empty()) {
             options.screenshot = (Engine::DataFolder::Path() / "zenkel-headless.png").string();
         }
     }
