@@ -9,6 +9,19 @@ bool ParsePositive(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out > 0;
 }
+
+// "1280x576": both sides positive and no larger than any GL implementation draws.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    constexpr int largest = 16384;
+    const size_t x = text.find('x');
+    return x != std::string::npos && ParsePositive(text.substr(0, x), width) &&
+           ParsePositive(text.substr(x + 1), height) && width <= largest && height <= largest;
+}
+
+bool ParseSeed(const std::string& text, std::uint32_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
 }  // namespace
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +61,39 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!text)
                 return std::nullopt;
             options.assetsDir = *text;
+        } else if (arg == "--data") {
+            const std::string* text = value("a folder");
+            if (!text)
+                return std::nullopt;
+            options.dataDir = *text;
+        } else if (arg == "--window") {
+            const std::string* text = value("a size such as 1280x576");
+            if (!text)
+                return std::nullopt;
+            if (!ParseSize(*text, options.windowWidth, options.windowHeight)) {
+                error = "--window needs WIDTHxHEIGHT in pixels (1 to 16384 each), not '" + *text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            const std::string* text = value("a number");
+            if (!text)
+                return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseSeed(*text, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--script") {
+            const std::string* text = value("a script file");
+            if (!text)
+                return std::nullopt;
+            options.script = *text;
+        } else if (arg == "--report") {
+            const std::string* text = value("a JSON file name");
+            if (!text)
+                return std::nullopt;
+            options.report = *text;
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return std::nullopt;
@@ -68,6 +114,20 @@ Usage: zenkel [options]
   --demo               show the engine showcase scene (also what plays by default for now)
   --validate-assets    check every data asset and report each problem with its path, then exit
   --assets DIR         read the game's assets from DIR instead of the built-in folder
+  --data DIR           keep the player's files (saves, settings) in DIR instead of the user folder
+  --window WxH         the window's size, or the picture's size headless (e.g. 1280x576)
+  --seed N             seed every random source, so that a headless run repeats exactly
+  --script FILE        play FILE's commands, one a line, each at a frame counted from 1:
+                         at FRAME tap X Y                 press and let go one frame later
+                         at FRAME drag X1 Y1 X2 Y2 FRAMES press, move for FRAMES frames, let go
+                         at FRAME key NAME                an SDL key name: Escape, Space, F3, A...
+                         at FRAME wheel D                 D notches, positive away from the player
+                         at FRAME screenshot FILE         a PNG of that frame
+                         at FRAME quit                    stop after that frame
+                       points are in a 2400 x 1080 screen with the origin at the top left, scaled
+                       to the window; '#' starts a comment line. A bad line stops the game before
+                       it starts (exit status 2). Headless, the run ends with the script.
+  --report FILE        at exit, write JSON: frames run, the live screens, the battle's state
 
 Without a display the game runs headless by itself, says what it did and saves a picture of the
 last frame in its data folder.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ struct Options {
     bool demo = false;
     bool validateAssets = false;
     std::string assetsDir;
+    std::string dataDir;
+    int windowWidth = 0;  // 0: the platform's default size
+    int windowHeight = 0;
+    std::optional<std::uint32_t> seed;
+    std::string script;
+    std::string report;
 };
 
 // Parses argv; returns none and fills `error` for an unknown option or a bad value.

@@ -2,33 +2,15 @@
 
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "engine/core/Application.h"
-#include "engine/core/Time.h"
-#include "engine/platform/EngineRuntime.h"
+#include "app/Play.h"
 #include "engine/resources/Resources.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/DataFolderLock.h"
-#include "game/GameComponents.h"
-#include "game/GameVersion.h"
-#include "game/progress/EncryptUtils.h"
-#include "game/showcase/Showcase.h"
 #include "game/validation/AssetValidation.h"
 
 namespace {
-
-// SDL_VIDEODRIVER=offscreen, or no X/Wayland display, means there is nowhere to show a window.
-bool HasDisplay() {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && std::string(driver) == "offscreen") {
-        return false;
-    }
-    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
-}
 
 int ValidateAssets() {
     const Project::ValidationReport report = Project::ValidateAllAssets();
@@ -41,74 +23,6 @@ int ValidateAssets() {
     }
     std::printf("zenkel: %zu asset problem(s) found.\n", report.Problems().size());
     return 1;
-}
-
-int Play(App::Options options) {
-    // One running copy per data folder, so two never write over each other's saves.
-    if (Engine::DataFolderLock::Acquire(Engine::DataFolder::Path()) ==
-        Engine::DataFolderLock::Result::HeldByAnotherProcess) {
-        std::fprintf(stderr, "zenkel: the game is already running with the data folder %s; close it first.\n",
-                     Engine::DataFolder::Path().string().c_str());
-        return 1;
-    }
-    // Cipher settings of the wrong length stop the game here, before any record is read.
-    Project::EncryptUtils::GetAesManaged();
-    bool headless = options.headless;
-    if (!headless && !HasDisplay()) {
-        std::puts("zenkel: no display found, running headless instead.");
-        headless = true;
-        // Without a display the player still gets to see what ran.
-        if (options.screenshot.empty()) {
-            options.screenshot = (Engine::DataFolder::Path() / "zenkel-headless.png").string();
-        }
-    }
-    // Headless runs draw only when a picture is wanted, on SDL's offscreen driver.
-    const bool draw = !headless || !options.screenshot.empty();
-    if (headless && draw) {
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    }
-    const int frames = options.frames > 0 ? options.frames : (headless ? 600 : 0);
-
-    if (options.demo) {
-        std::printf("%s %s: engine showcase.\n", Project::kGameTitle, Project::GameVersion());
-    } else {
-        std::printf(
-            "%s %s: the menus and battles are still being built; this build plays the engine "
-            "showcase (3D scene, interface, sound and physics systems).\n",
-            Project::kGameTitle, Project::GameVersion());
-    }
-
-    Engine::Application app(headless ? Engine::RunMode::Headless : Engine::RunMode::Windowed);
-    Engine::EngineOptions engine;
-    engine.graphics = draw;
-    std::optional<Engine::ScreenshotResult> shot;
-    if (!options.screenshot.empty()) {
-        engine.graphicsOptions.screenshotFile = options.screenshot;
-        engine.graphicsOptions.screenshotFrame = frames;
-        engine.graphicsOptions.screenshotDone = [&shot](const Engine::ScreenshotResult& result) {
-            shot = result;
-        };
-    }
-    Engine::GraphicsSystem* graphics = Engine::EngineRuntime::Install(app, engine);
-    if (draw && !graphics) {
-        std::puts("zenkel: no window or OpenGL context could be made; running without pictures.");
-    }
-    Project::RegisterGameComponents();
-    Project::BuildShowcase();
-
-    const int code = app.Run(frames);
-    std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
-                Engine::Time::time, headless ? "headless" : "in a window");
-    if (!options.screenshot.empty()) {
-        if (!shot || !shot->written) {
-            std::fprintf(
-                stderr, "zenkel: could not write frame %d to %s: %s.\n", frames, options.screenshot.c_str(),
-                shot ? shot->error.c_str() : (graphics ? "no frame was captured" : "nothing could be drawn"));
-            return code != 0 ? code : 1;
-        }
-        std::printf("zenkel: wrote frame %d to %s.\n", frames, options.screenshot.c_str());
-    }
-    return code;
 }
 
 }  // namespace
@@ -128,7 +42,7 @@ int main(int argc, char** argv) {
         Engine::Resources::SetRoot(options->assetsDir);
     }
     try {
-        return options->validateAssets ? ValidateAssets() : Play(*options);
+        return options->validateAssets ? ValidateAssets() : App::Play(*options);
     } catch (const std::exception& fault) {
         // Data and template faults carry the message an author needs.
         std::fprintf(stderr, "zenkel: %s\n", fault.what());

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FrameWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
 
 namespace Engine {
 
@@ -36,7 +36,7 @@ Application::~Application() {
     for (auto it = shutdownHooks.rbegin(); it != shutdownHooks.rend(); ++it) {
         (*it)();
     }
-    Scene::Current().Clear();
+    FrameWorld::Current().Clear();
     if (current == this) {
         current = nullptr;
     }
@@ -65,23 +65,22 @@ void Application::RunHooks(Phase phase) {
 void Application::RunFrame(float realSeconds) {
     const float frameSeconds = isHeadless() ? headlessFrameSeconds : realSeconds;
     Clock::Advance(std::chrono::duration<double>(isHeadless() ? frameSeconds : 0.0));
-    Scene& scene = Scene::Current();
     RunHooks(Phase::Input);
     const int fixedSteps = Time::BeginFrame(frameSeconds);
     for (int i = 0; i < fixedSteps; ++i) {
         Time::BeginFixedStep();
-        scene.FixedUpdate();
+        FrameWorld::Current().FixedUpdate();
         RunHooks(Phase::FixedStep);
         Time::EndFixedStep();
     }
-    scene.Update();
+    FrameWorld::Current().Update();
     RunHooks(Phase::Update);
     RunHooks(Phase::Sequences);
     RunHooks(Phase::Tweens);
-    scene.LateUpdate();
+    FrameWorld::Current().LateUpdate();
     RunHooks(Phase::LateUpdate);
     RunHooks(Phase::Render);
-    scene.FlushDestroyed();
+    FrameWorld::Current().FlushDestroyed();
     RunHooks(Phase::EndOfFrame);
 }
 

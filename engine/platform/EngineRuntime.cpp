@@ -38,6 +38,9 @@ GraphicsSystem* EngineRuntime::Install(Application& app, const EngineOptions& op
     if (graphics) {
         InstallDisplay(app, *graphics);
     }
+    if (options.inputFeed) {
+        app.AddHook(Application::Phase::Input, options.inputFeed);
+    }
     // After the window's hooks, so the interface sees this frame's events and window size.
     UISystem::Install(app);
     app.AddHook(Application::Phase::LateUpdate, [graphics] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/platform/GraphicsSystem.h"
 
 namespace Engine {
@@ -10,6 +12,9 @@ struct EngineOptions {
     // Off: no window and no drawing (a pure simulation, as in tests and autoplay without pictures).
     bool graphics = true;
     GraphicsOptions graphicsOptions;
+    // Runs in the Input phase after the window's events and before the interface reads them, so
+    // the events it hands to Input::HandleEvent count exactly as a player's (scripted play).
+    std::function<void()> inputFeed;
 };
 
 // Puts every engine system into the frame loop in the order they depend on: reactive timers,

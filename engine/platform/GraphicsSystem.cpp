@@ -29,7 +29,7 @@ GraphicsSystem* GraphicsSystem::Install(Application& app, const GraphicsOptions&
         system->rendererPtr = std::make_unique<Renderer>(options.renderer);
     }
     if (options.screenshotFrame > 0) {
-        system->RequestScreenshot(options.screenshotFile, options.screenshotFrame, options.screenshotDone);
+        system->RequestScreenshot(options.screenshotFile, options.screenshotFrame);
     }
     Installed() = std::move(system);
     GraphicsSystem* installed = Installed().get();
@@ -57,30 +57,24 @@ GraphicsSystem* GraphicsSystem::Current() {
 
 // The renderer's GL objects go before the context that owns them.
 GraphicsSystem::~GraphicsSystem() {
-    if (!screenshotFile.empty() && screenshotDone) {
-        screenshotDone(
-            {false, "the run ended before frame " + std::to_string(screenshotFrame) + " was drawn"});
-    }
     rendererPtr.reset();
 }
 
 void GraphicsSystem::RenderFrame() {
     const glm::ivec2 size = windowPtr->drawableSize();
     rendererPtr->Render(size.x, size.y, &uiList);
-    const bool due = screenshotFrame == 0 || (screenshotFrame > 0 && Time::frameCount >= screenshotFrame);
-    if (due && !screenshotFile.empty()) {
-        ScreenshotResult result;
-        result.written = CaptureFrame().SavePng(screenshotFile, &result.error);
-        if (result.written) {
-            Log::Info("Screenshot written: " + screenshotFile.string());
-        } else {
-            Log::Error("Screenshot " + screenshotFile.string() + " could not be written: " + result.error);
+    for (Screenshot& shot : shots) {
+        if (shot.done || (shot.frame > 0 && Time::frameCount < shot.frame)) {
+            continue;
         }
-        screenshotFile.clear();
-        screenshotFrame = -1;
-        if (auto done = std::move(screenshotDone)) {
-            screenshotDone = {};
-            done(result);
+        shot.done = true;
+        if (CaptureFrame().SavePng(shot.file, &shot.error)) {
+            Log::Info("Screenshot written: " + shot.file.string());
+        } else {
+            if (shot.error.empty()) {
+                shot.error = "not written";
+            }
+            Log::Error("Screenshot " + shot.file.string() + " could not be written: " + shot.error);
         }
     }
     windowPtr->SwapBuffers();
@@ -91,10 +85,8 @@ Image GraphicsSystem::CaptureFrame() {
     return rendererPtr->ReadFramebuffer(size.x, size.y);
 }
 
-void GraphicsSystem::RequestScreenshot(std::filesystem::path file, int frame, ScreenshotDone done) {
-    screenshotFile = std::move(file);
-    screenshotFrame = frame > 0 ? frame : 0;
-    screenshotDone = std::move(done);
+void GraphicsSystem::RequestScreenshot(std::filesystem::path file, int frame) {
+    shots.push_back({std::move(file), frame > 0 ? frame : 0, false, {}});
 }
 
 }  // namespace Engine

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -14,20 +14,12 @@ namespace Engine {
 
 class Application;
 
-// How a requested screenshot went: written, or why it was not.
-struct ScreenshotResult {
-    bool written = false;
-    std::string error;
-};
-using ScreenshotDone = std::function<void(const ScreenshotResult&)>;
-
 struct GraphicsOptions {
     WindowOptions window;
     RendererOptions renderer;
     // Writes a PNG of this frame (Time::frameCount) when positive.
     int screenshotFrame = 0;
     std::filesystem::path screenshotFile;
-    ScreenshotDone screenshotDone;
 };
 
 // The window and renderer wired into the frame loop: the Input phase pumps window events to the
@@ -49,9 +41,18 @@ public:
     void RenderFrame();
     // The last drawn frame, row 0 at the bottom; call after RenderFrame.
     Image CaptureFrame();
-    // Saves the next drawn frame (or frame `frame` when positive) as PNG. Failures are logged and
-    // reported to `done`, which also hears of a request the run ended before.
-    void RequestScreenshot(std::filesystem::path file, int frame = 0, ScreenshotDone done = {});
+    // Saves the next drawn frame (or frame `frame` when positive) as PNG. Several may wait at once;
+    // each one's outcome lands in screenshots().
+    void RequestScreenshot(std::filesystem::path file, int frame = 0);
+
+    struct Screenshot {
+        std::filesystem::path file;
+        int frame = 0;  // the frame asked for (0: the next one)
+        bool done = false;
+        std::string error;  // empty once written; the fault otherwise
+    };
+    // Every requested screenshot in request order; those not yet drawn are not done.
+    const std::vector<Screenshot>& screenshots() const { return shots; }
 
 private:
     GraphicsSystem() = default;
@@ -59,9 +60,7 @@ private:
     std::unique_ptr<Window> windowPtr;
     std::unique_ptr<Renderer> rendererPtr;
     UIDrawList uiList;
-    std::filesystem::path screenshotFile;
-    int screenshotFrame = -1;
-    ScreenshotDone screenshotDone;
+    std::vector<Screenshot> shots;
 };
 
 }  // namespace Engine

@@ -9,6 +9,8 @@ class Application;
 // each fixed step. Everything still running is dropped at shutdown, before the scene is cleared.
 class ReactiveSystem {
 public:
+    // Install before anything else that hooks the Input phase, so timers, waits and tweens started
+    // there know the frame they start in.
     static void Install(Application& application);
     // Drops every timer, sequence and tween (also done by Install, so each application starts clean).
     static void Reset();

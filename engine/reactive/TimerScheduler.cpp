@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameClock.h"
 
 namespace Engine {
 
@@ -19,7 +19,7 @@ Disposable TimerScheduler::Schedule(float due, float period, bool repeating, boo
     timer->period = period;
     timer->repeating = repeating;
     timer->realTime = realTime;
-    timer->startFrame = Time::frameCount;
+    timer->startFrame = FrameClock::Frame();
     timer->onTick = std::move(onTick);
     Timers().push_back(timer);
     return Disposable([weak = std::weak_ptr<Timer>(timer)] {
@@ -36,7 +36,7 @@ void TimerScheduler::Tick() {
     // A callback may reset the scheduler, emptying the list under the loop.
     for (size_t i = 0; i < count && i < timers.size(); ++i) {
         std::shared_ptr<Timer> timer = timers[i];
-        if (!timer->alive || timer->startFrame == Time::frameCount) {
+        if (!timer->alive || timer->startFrame == FrameClock::Frame()) {
             continue;
         }
         timer->elapsed += FrameClock::Delta(timer->realTime);

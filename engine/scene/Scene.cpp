@@ -9,6 +9,10 @@ Scene& Scene::Current() {
     return scene;
 }
 
+Scene::Scene() {
+    MakeCurrent();
+}
+
 void Scene::Register(Component& component) {
     component.sceneSlot = static_cast<int>(behaviours.size());
     behaviours.push_back(&component);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameWorld.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -13,21 +14,24 @@ class GameObject;
 
 // The one live scene: owns the root objects, runs the per-frame callbacks of every component and
 // destroys what was marked at the end of the frame.
-class Scene {
+class Scene : public FrameWorld {
 public:
     static Scene& Current();
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects; }
 
-    void FixedUpdate();
-    void Update();
-    void LateUpdate();
+    void FixedUpdate() override;
+    void Update() override;
+    void LateUpdate() override;
     // Runs the deferred destructions, including those requested while destroying.
-    void FlushDestroyed();
+    void FlushDestroyed() override;
     // A new level: destroys every root that was not kept with DontDestroyOnLoad.
     void LoadNew();
     // Destroys everything at once, kept objects included (application quit, test teardown).
-    void Clear();
+    void Clear() override;
 
     size_t LiveComponentCount() const { return behaviours.size() - holes; }
 

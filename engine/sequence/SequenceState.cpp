@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameClock.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -37,7 +37,7 @@ void SequenceState::Suspend(std::coroutine_handle<> frame, Wait kind, double dur
     seconds = duration;
     elapsed = 0;
     until = std::move(predicate);
-    waitFrame = Time::frameCount;
+    waitFrame = FrameClock::Frame();
     waitFixedTime = Time::fixedTime;
     woken = false;
     ++waitId;
@@ -55,7 +55,7 @@ std::function<void()> SequenceState::SuspendUntilWoken(std::coroutine_handle<> f
 
 bool SequenceState::ReadyThisFrame() {
     // A wait never counts the frame in which it began.
-    const bool sameFrame = Time::frameCount == waitFrame;
+    const bool sameFrame = FrameClock::Frame() == waitFrame;
     switch (wait) {
         case Wait::Frame:
             return !sameFrame;

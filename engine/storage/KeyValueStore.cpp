@@ -13,7 +13,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/PlayerNotice.h"
+#include "engine/reactive/PlayerNotice.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
 

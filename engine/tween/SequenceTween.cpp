@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Log.h"
-#include "engine/reactive/FrameClock.h"
 
 namespace Engine {
 

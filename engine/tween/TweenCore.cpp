@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameClock.h"
 
 namespace Engine {
 
-TweenCore::TweenCore() : createdFrame(Time::frameCount) {}
+TweenCore::TweenCore() : createdFrame(FrameClock::Frame()) {}
 
 void TweenCore::SetTarget(const Object& object) {
     target = &object;

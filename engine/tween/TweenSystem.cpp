@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameClock.h"
 
 namespace Engine {
 
@@ -32,7 +32,7 @@ void TweenSystem::Update() {
         if (tween->nested || !tween->IsActive()) {
             continue;
         }
-        if (tween->createdFrame != Time::frameCount) {
+        if (tween->createdFrame != FrameClock::Frame()) {
             tween->playhead += FrameClock::Delta(tween->realTime);
         }
         tween->GoTo(tween->playhead);

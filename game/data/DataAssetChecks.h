@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "game/validation/ValidationReport.h"
+#include "game/data/ValidationReport.h"
 
 namespace Project {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/JsonValue.h"
 #include "game/data/EnumText.h"
-#include "game/validation/ValidationReport.h"
+#include "game/data/ValidationReport.h"
 
 namespace Project {
 

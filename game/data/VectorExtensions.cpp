@@ -5,11 +5,10 @@
 
 #include "engine/scene/Transform.h"
 #include "game/data/GameDefinitons.h"
+#include "game/framework/YawLook.h"
 
 namespace Project {
 namespace {
-
-constexpr float degreesPerRadian = 57.29578f;
 
 // Tile index along one axis: the division stays in single precision, the rounding goes to even.
 std::int32_t TileOf(float coordinate) {
@@ -37,8 +36,7 @@ glm::ivec2 VectorExtensions::ToVector2InYPlaneScaled(glm::vec3 world) {
 }
 
 glm::vec3 VectorExtensions::GetEulerAnglesInYPlane(glm::vec3 origin, glm::vec3 target) {
-    float angle = std::atan2(target.z - origin.z, target.x - origin.x) * degreesPerRadian;
-    return {0.0f, 90.0f - angle, 0.0f};
+    return Orvane::Core::YawLook::EulerAnglesTowards(origin, target);
 }
 
 void VectorExtensions::LookAtObjectInYPlane(Engine::Transform& object, const Engine::Transform& target) {
@@ -46,7 +44,7 @@ void VectorExtensions::LookAtObjectInYPlane(Engine::Transform& object, const Eng
 }
 
 void VectorExtensions::LookAtObjectInYPlane(Engine::Transform& object, glm::vec3 target) {
-    object.SetEulerAngles(GetEulerAnglesInYPlane(object.position(), target));
+    Orvane::Core::YawLook::Turn(object, target);
 }
 
 }  // namespace Project

@@ -22,13 +22,24 @@ public:
     // Creates the scene's pointer event system on the first load; set by the interface toolkit.
     static inline std::function<void()> ensureEventSystem;
 
+    struct LiveScreen {
+        std::string path;
+        int sortingOrder;
+    };
+    // The screens still alive, bottom to top (by sorting order).
+    static std::vector<LiveScreen> LiveScreens();
+
     static void ResetForTests();
 
 private:
     static Engine::GameObject& LoadObject(const std::string& path, int sortOrder);
 
     static inline bool eventSystemInited = false;
-    static inline std::map<int, std::vector<Engine::Ref<Engine::GameObject>>> orders;
+    struct Loaded {
+        Engine::Ref<Engine::GameObject> object;
+        std::string path;
+    };
+    static inline std::map<int, std::vector<Loaded>> orders;
 };
 
 }  // namespace Orvane::Core

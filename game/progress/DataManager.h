@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/PlayerNotice.h"
+#include "engine/reactive/PlayerNotice.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/framework/SimpleSubject.h"
 #include "game/progress/EncryptUtils.h"

@@ -1,7 +1,7 @@
 #include "game/progress/UnreadableRecords.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/PlayerNotice.h"
+#include "engine/reactive/PlayerNotice.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace Project {

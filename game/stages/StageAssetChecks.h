@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/validation/ValidationReport.h"
+#include "game/data/ValidationReport.h"
 
 namespace Project {
 

@@ -1,12 +1,12 @@
 #include "game/framework/ui/Looker.h"
 
-#include "game/data/VectorExtensions.h"
+#include "game/framework/YawLook.h"
 
 namespace Orvane::Core {
 
 void Looker::Update() {
     if (target) {
-        Project::VectorExtensions::LookAtObjectInYPlane(transform(), *target);
+        YawLook::Turn(transform(), target->position());
     }
 }
 

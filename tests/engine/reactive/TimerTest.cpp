@@ -69,4 +69,17 @@ TEST_F(TimerTest, CallbackMayResetTheScheduler) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(TimerTest, TimerStartedByAnotherTimerCountsFromTheNextFrame) {
+    int frame = 0;
+    int firedAt = 0;
+    Engine::Disposable second;
+    app->AddHook(Engine::Application::Phase::Input, [&] { ++frame; });
+    auto first = Observable::Timer(10.0f / 60.0f).Subscribe([&] {
+        EXPECT_EQ(frame, 10);
+        second = Observable::Timer(1.0f).Subscribe([&] { firedAt = frame; });
+    });
+    RunFrames(80);
+    EXPECT_EQ(firedAt, 70);
+}
+
 }  // namespace

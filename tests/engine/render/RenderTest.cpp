@@ -285,25 +285,22 @@ TEST_F(RenderTest, ScreenshotReportsWhetherItWasWritten) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("zenkel-shot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    std::vector<Engine::ScreenshotResult> results;
-    auto record = [&](const Engine::ScreenshotResult& result) { results.push_back(result); };
 
-    graphics->RequestScreenshot(folder / "frame.png", 0, record);
+    graphics->RequestScreenshot(folder / "frame.png", 0);
     RunFrames(1);
-    graphics->RequestScreenshot(folder / "no such folder" / "frame.png", 0, record);
+    graphics->RequestScreenshot(folder / "no such folder" / "frame.png", 0);
     RunFrames(1);
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_TRUE(results[0].written);
+    // A frame the run never reaches stays not done, which the app reports as a failure.
+    graphics->RequestScreenshot(folder / "later.png", 1000);
+    RunFrames(1);
+    const auto& shots = graphics->screenshots();
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_TRUE(shots[0].done);
+    EXPECT_TRUE(shots[0].error.empty()) << shots[0].error;
     EXPECT_TRUE(std::filesystem::exists(folder / "frame.png"));
-    EXPECT_FALSE(results[1].written);
-    EXPECT_NE(results[1].error.find("no such folder"), std::string::npos) << results[1].error;
-
-    // A frame the run never reaches is a failure too.
-    graphics->RequestScreenshot(folder / "later.png", 1000, record);
-    app.reset();
-    ASSERT_EQ(results.size(), 3u);
-    EXPECT_FALSE(results[2].written);
-    EXPECT_EQ(results[2].error, "the run ended before frame 1000 was drawn");
+    EXPECT_TRUE(shots[1].done);
+    EXPECT_NE(shots[1].error.find("no such folder"), std::string::npos) << shots[1].error;
+    EXPECT_FALSE(shots[2].done);
     std::filesystem::remove_all(folder);
 }
 

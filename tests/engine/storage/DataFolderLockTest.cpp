@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/PlayerNotice.h"
+#include "engine/reactive/PlayerNotice.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tests/engine/storage/TempDataFolder.h"
 

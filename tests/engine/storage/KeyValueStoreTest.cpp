@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/core/PlayerNotice.h"
+#include "engine/reactive/PlayerNotice.h"
 #include "tests/engine/storage/FaultyFileSystem.h"
 #include "tests/engine/storage/TempDataFolder.h"
 

@@ -45,6 +45,19 @@ TEST_F(ScreenLoadingTest, SortOrdersCountLiveScreensOfTheTier) {
     EXPECT_EQ(Order(ScreenLoader::Load<TestScreenView>("Prefabs/Screen", 5)), 51);
 }
 
+TEST_F(ScreenLoadingTest, LiveScreensListWhatIsStillUpBottomToTop) {
+    ScreenLoader::Load<TestScreenView>("Prefabs/Screen", 5);
+    auto* low = ScreenLoader::Load<TestScreenView>("Prefabs/Screen", 3);
+    ScreenLoader::Load<TestScreenView>("Prefabs/Screen", 3);
+    low->Dispose();
+    RunFrames(1);
+    const auto screens = ScreenLoader::LiveScreens();
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0].path, "Prefabs/Screen");
+    EXPECT_EQ(screens[0].sortingOrder, 32);
+    EXPECT_EQ(screens[1].sortingOrder, 51);
+}
+
 TEST_F(ScreenLoadingTest, FailuresCarryTheirFixedMessages) {
     try {
         ScreenLoader::Load<TestScreenView>("Prefabs/Missing", 3);

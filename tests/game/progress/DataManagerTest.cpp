@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Error.h"
-#include "engine/core/PlayerNotice.h"
+#include "engine/reactive/PlayerNotice.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/PreferenceData.h"
 #include "tests/engine/storage/FaultyFileSystem.h"

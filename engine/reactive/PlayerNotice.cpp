@@ -1,4 +1,4 @@
-#include "engine/core/PlayerNotice.h"
+#include "engine/reactive/PlayerNotice.h"
 
 #include <cstdio>
 

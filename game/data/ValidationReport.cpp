@@ -1,4 +1,4 @@
-#include "game/validation/ValidationReport.h"
+#include "game/data/ValidationReport.h"
 
 namespace Project {
 
