@@ -30,6 +30,8 @@ public:
 
     // Enabled canvases ordered for drawing: by sortingOrder, then creation.
     static std::vector<Canvas*> SortedCanvases();
+    // The same into a list the caller keeps, so a frame need not allocate.
+    static void SortedCanvases(std::vector<Canvas*>& sorted);
 
     void Awake() override;
     void OnEnable() override;

@@ -14,11 +14,18 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIComponentFields.h"
+#include "engine/ui/WorldAnchor.h"
 
 namespace Engine {
 
 namespace {
 const Rect unclipped{-1e9f, -1e9f, 2e9f, 2e9f};
+
+// Kept between frames so that laying out and drawing allocate nothing once warm.
+std::vector<Canvas*>& SortedScratch() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
 
 Rect WindowBounds(const glm::mat3& toWindow, const Rect& local) {
     glm::vec2 low(1e30f);
@@ -43,9 +50,14 @@ void Visit(GameObject& object, const glm::mat3& toWindow, Rect clip, bool isRoot
             return;  // drawn in its own sorting order
         }
     }
+    if (auto* anchor = object.GetComponent<WorldAnchor>();
+        anchor && anchor->enabled() && !anchor->isShown()) {
+        return;  // its point of the world is out of view
+    }
     UIDrawContext context(toWindow, clip, scratch);
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) {
+    for (const auto& component : object.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->isActiveAndEnabled()) {
             visit(*graphic, context);
         }
     }
@@ -61,9 +73,12 @@ void Visit(GameObject& object, const glm::mat3& toWindow, Rect clip, bool isRoot
     }
 }
 
-void RunLayout(GameObject& object) {
+void RunLayout(GameObject& object, int windowWidth, int windowHeight) {
     if (!object.activeSelf()) {
         return;
+    }
+    if (auto* anchor = object.GetComponent<WorldAnchor>(); anchor && anchor->enabled()) {
+        anchor->Place(windowWidth, windowHeight);
     }
     if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
         fitter->Fit();
@@ -73,7 +88,7 @@ void RunLayout(GameObject& object) {
     }
     const auto& children = object.children();
     for (size_t i = 0; i < children.size(); ++i) {
-        RunLayout(*children[i]);
+        RunLayout(*children[i], windowWidth, windowHeight);
     }
 }
 }  // namespace
@@ -92,9 +107,11 @@ void UISystem::Install(Application& application) {
 }
 
 void UISystem::UpdateLayout(int windowWidth, int windowHeight) {
-    for (Canvas* canvas : Canvas::SortedCanvases()) {
+    auto& canvases = SortedScratch();
+    Canvas::SortedCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         canvas->ApplyScaler(windowWidth, windowHeight);
-        RunLayout(canvas->gameObject());
+        RunLayout(canvas->gameObject(), windowWidth, windowHeight);
     }
 }
 
@@ -127,7 +144,7 @@ void UISystem::VisitGraphics(Canvas& canvas,
 void UISystem::BuildDrawList(int windowWidth, int windowHeight, UIDrawList& list) {
     UpdateLayout(windowWidth, windowHeight);
     list.Clear();
-    for (Canvas* canvas : Canvas::SortedCanvases()) {
+    for (Canvas* canvas : SortedScratch()) {
         VisitGraphics(*canvas, [&list](Graphic& graphic, const UIDrawContext& context) {
             graphic.Populate(UIDrawContext(context.elementToWindow(), context.windowClip(), list));
         });
