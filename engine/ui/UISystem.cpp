@@ -39,36 +39,88 @@ Rect WindowBounds(const glm::mat3& toWindow, const Rect& local) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void Visit(GameObject& object, const glm::mat3& toWindow, Rect clip, bool isRoot, UIDrawList& scratch,
-           const std::function<void(Graphic&, const UIDrawContext&)>& visit) {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (!object.activeSelf() || !rect) {
+// What the interface needs of an element, found in one pass over its components (the first of each).
+struct Parts {
+    Canvas* canvas = nullptr;
+    RectMask* mask = nullptr;
+    WorldAnchor* anchor = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* group = nullptr;
+    bool graphics = false;
+};
+
+template <class T>
+void Keep(T*& slot, UIComponent* component) {
+    if (!slot) {
+        slot = static_cast<T*>(component);
+    }
+}
+
+// The transform always comes first and is never one of them.
+UIComponent* AsUI(const GameObject& object, size_t index) {
+    return index == 0 ? nullptr : dynamic_cast<UIComponent*>(object.components()[index].get());
+}
+
+Parts PartsOf(const GameObject& object) {
+    Parts parts;
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        UIComponent* ui = AsUI(object, i);
+        if (!ui) {
+            continue;
+        }
+        switch (ui->role()) {
+            case UIComponent::Role::Graphic:
+                parts.graphics = true;
+                break;
+            case UIComponent::Role::Canvas:
+                Keep(parts.canvas, ui);
+                break;
+            case UIComponent::Role::Mask:
+                Keep(parts.mask, ui);
+                break;
+            case UIComponent::Role::Anchor:
+                Keep(parts.anchor, ui);
+                break;
+            case UIComponent::Role::Fitter:
+                Keep(parts.fitter, ui);
+                break;
+            case UIComponent::Role::LayoutGroup:
+                Keep(parts.group, ui);
+                break;
+        }
+    }
+    return parts;
+}
+
+void Visit(GameObject& object, const RectTransform& rect, const glm::mat3& toWindow, Rect clip, bool isRoot,
+           UIDrawList& scratch, const std::function<void(Graphic&, const UIDrawContext&)>& visit) {
+    if (!object.activeSelf()) {
         return;
     }
-    if (!isRoot) {
-        if (auto* nested = object.GetComponent<Canvas>(); nested && nested->enabled()) {
-            return;  // drawn in its own sorting order
-        }
+    const Parts parts = PartsOf(object);
+    if (!isRoot && parts.canvas && parts.canvas->enabled()) {
+        return;  // drawn in its own sorting order
     }
-    if (auto* anchor = object.GetComponent<WorldAnchor>();
-        anchor && anchor->enabled() && !anchor->isShown()) {
+    if (parts.anchor && parts.anchor->enabled() && !parts.anchor->isShown()) {
         return;  // its point of the world is out of view
     }
-    UIDrawContext context(toWindow, clip, scratch);
-    for (const auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->isActiveAndEnabled()) {
-            visit(*graphic, context);
+    if (parts.graphics) {
+        UIDrawContext context(toWindow, clip, scratch);
+        for (size_t i = 0; i < object.components().size(); ++i) {
+            UIComponent* ui = AsUI(object, i);
+            if (ui && ui->role() == UIComponent::Role::Graphic && ui->isActiveAndEnabled()) {
+                visit(static_cast<Graphic&>(*ui), context);
+            }
         }
     }
-    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
-        clip = clip.Intersect(WindowBounds(toWindow, rect->rect()));
+    if (parts.mask && parts.mask->enabled()) {
+        clip = clip.Intersect(WindowBounds(toWindow, rect.rect()));
     }
     const auto& children = object.children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject& child = *children[i];
         if (auto* childRect = dynamic_cast<RectTransform*>(&child.transform())) {
-            Visit(child, toWindow * childRect->LocalMatrix(), clip, false, scratch, visit);
+            Visit(child, *childRect, toWindow * childRect->LocalMatrix(), clip, false, scratch, visit);
         }
     }
 }
@@ -77,14 +129,15 @@ void RunLayout(GameObject& object, int windowWidth, int windowHeight) {
     if (!object.activeSelf()) {
         return;
     }
-    if (auto* anchor = object.GetComponent<WorldAnchor>(); anchor && anchor->enabled()) {
-        anchor->Place(windowWidth, windowHeight);
+    const Parts parts = PartsOf(object);
+    if (parts.anchor && parts.anchor->enabled()) {
+        parts.anchor->Place(windowWidth, windowHeight);
     }
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
-        fitter->Fit();
+    if (parts.fitter && parts.fitter->enabled()) {
+        parts.fitter->Fit();
     }
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) {
-        group->SetLayout();
+    if (parts.group && parts.group->enabled()) {
+        parts.group->SetLayout();
     }
     const auto& children = object.children();
     for (size_t i = 0; i < children.size(); ++i) {
@@ -138,7 +191,7 @@ void UISystem::VisitGraphics(Canvas& canvas,
         return;
     }
     UIDrawList scratch;
-    Visit(canvas.gameObject(), ElementToWindow(*rect), unclipped, true, scratch, visit);
+    Visit(canvas.gameObject(), *rect, ElementToWindow(*rect), unclipped, true, scratch, visit);
 }
 
 void UISystem::BuildDrawList(int windowWidth, int windowHeight, UIDrawList& list) {

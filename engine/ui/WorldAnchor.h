@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/UIComponent.h"
 
 namespace Engine {
 
@@ -14,8 +14,10 @@ class Camera;
 // has moved for the frame). The element and everything under it is left out of drawing and pointer
 // hits while the point is behind the camera, or the target is gone or inactive; the objects stay
 // active, so nothing of theirs is switched off and on.
-class WorldAnchor : public Component {
+class WorldAnchor : public UIComponent {
 public:
+    WorldAnchor() : UIComponent(Role::Anchor) {}
+
     Ref<Transform> target;
     glm::vec3 worldOffset{0.0f};
     // Added on the screen, in the canvas units of the element's parent.
