@@ -29,13 +29,15 @@ using Engine::GameObject;
 using Engine::PrimitiveKind;
 
 // Gauges, names and rising numbers over a few shapes and a crowd of instanced walkers, ketchup
-// splats on the ground and a nine-slice panel, drawn through the real renderer offscreen.
-class WorldUIRenderTest : public UIFixture {
+// splats on the ground and a nine-slice panel, drawn through the real renderer offscreen, on
+// desktop GL and on GL ES.
+class WorldUIRenderTest : public UIFixture, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
         Engine::GraphicsOptions options;
         options.window.vsync = false;
+        options.window.gles = GetParam();
         graphics = Engine::GraphicsSystem::Install(*app, options);
         if (!graphics) {
             GTEST_SKIP() << "No OpenGL context could be created";
@@ -114,7 +116,7 @@ protected:
     glm::ivec2 size{0};
 };
 
-TEST_F(WorldUIRenderTest, GaugesNumbersDecalsAndPanelOverTheScene) {
+TEST_P(WorldUIRenderTest, GaugesNumbersDecalsAndPanelOverTheScene) {
     GameObject& box =
         Shape("Box", PrimitiveKind::Box, {-4.5f, 0.75f, 2.5f}, {1.5f, 1.5f, 1.5f}, Color(0.85f, 0.3f, 0.25f));
     GameObject& sphere = Shape("Sphere", PrimitiveKind::Sphere, {-0.5f, 0.8f, 3.0f}, {1.6f, 1.6f, 1.6f},
@@ -146,7 +148,13 @@ TEST_F(WorldUIRenderTest, GaugesNumbersDecalsAndPanelOverTheScene) {
         const glm::vec3 at(std::cos(angle) * (1.0f + float(i) * 0.2f), 0.0f, -5.0f + std::sin(angle) * 1.5f);
         stains.Add(at, Color(0.8f, 0.05f, 0.05f, 0.9f), 0.8f + float(i % 3) * 0.4f, angle, i);
     }
-    stains.Add({2.5f, 0.0f, 0.0f}, Color(0.8f, 0.05f, 0.05f, 1.0f), 2.0f);  // the one the test looks at
+    // Two the test looks at: one in the sun, one in the shadow of the tower's top (beside the tower
+    // as the camera sees it).
+    stains.Add({2.5f, 0.0f, 0.0f}, Color(0.8f, 0.05f, 0.05f, 1.0f), 2.0f);
+    const glm::vec3 sunward = GameObject::Find("Sun")->transform().forward();
+    const glm::vec3 towerTop = tower.transform().position() + glm::vec3(0.0f, 0.9f, 0.0f);
+    const glm::vec3 shaded = towerTop + sunward * (towerTop.y / -sunward.y);
+    stains.Add(shaded, Color(0.8f, 0.05f, 0.05f, 1.0f), 0.5f);
 
     auto& panelImage = PlaceImage(canvas->gameObject(), "Panel", {60, 60, 760, 220});
     panelImage.sprite = Engine::BuiltinSprites::RoundedPanel();
@@ -164,7 +172,8 @@ TEST_F(WorldUIRenderTest, GaugesNumbersDecalsAndPanelOverTheScene) {
 
     RunFrames(20);
     const Engine::Image frame = Frame();
-    const auto file = std::filesystem::path(testing::TempDir()) / "world_ui.png";
+    const auto file =
+        std::filesystem::path(testing::TempDir()) / (GetParam() ? "world_ui_es.png" : "world_ui.png");
     ASSERT_TRUE(frame.SavePng(file));
     std::printf("world interface: %s\n", file.c_str());
 
@@ -181,6 +190,10 @@ TEST_F(WorldUIRenderTest, GaugesNumbersDecalsAndPanelOverTheScene) {
     const Color splat = frame.GetPixel(stain.x, stain.y);
     EXPECT_GT(splat.r, splat.g * 2.0f);
     EXPECT_GT(splat.r, 0.3f);
+    const glm::ivec2 inShadow = Pixel(shaded);
+    const Color shadedSplat = frame.GetPixel(inShadow.x, inShadow.y);
+    EXPECT_GT(shadedSplat.r, shadedSplat.g * 2.0f);
+    EXPECT_LT(shadedSplat.r, splat.r * 0.85f);
     // The panel's rim keeps its three-times border at the corner; its inside is light.
     const int rimX = int(std::round(60 * scale + 4 * scale));
     const Color rim = frame.GetPixel(rimX, int(std::round(60 * scale + 40 * scale)));
@@ -188,7 +201,8 @@ TEST_F(WorldUIRenderTest, GaugesNumbersDecalsAndPanelOverTheScene) {
         frame.GetPixel(int(std::round(60 * scale + 100 * scale)), int(std::round(60 * scale + 30 * scale)));
     EXPECT_LT(rim.r, 0.35f);
     EXPECT_GT(inside.r, 0.9f);
-    // The walkers share one instanced draw; the splats add one call.
+    // The forty walkers share one instanced draw (so the frame stays at a handful of calls); all the
+    // splats add one call.
     const int drawCalls = graphics->renderer().stats().drawCalls;
 
     stains.Clear();
@@ -200,5 +214,10 @@ TEST_F(WorldUIRenderTest, GaugesNumbersDecalsAndPanelOverTheScene) {
     EXPECT_EQ(graphics->renderer().stats().drawCalls, drawCalls - 1);
     EXPECT_LT(drawCalls, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, WorldUIRenderTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "GlEs" : "DesktopGl";
+                         });
 
 }  // namespace
