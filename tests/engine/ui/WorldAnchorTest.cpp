@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Gauge.h"
 #include "engine/ui/RiseAndFade.h"
@@ -92,9 +94,15 @@ TEST_P(WorldAnchorHidingTest, HidesTheElementAndItsChildrenAndTakesNoHits) {
     EXPECT_TRUE(child.gameObject().activeInHierarchy());
 }
 
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    static const char* const names[] = {"BehindCamera", "TargetInactive", "TargetDestroyed", "NoTarget"};
+    return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, WorldAnchorHidingTest,
                          testing::Values(Case::BehindCamera, Case::TargetInactive, Case::TargetDestroyed,
-                                         Case::NoTarget));
+                                         Case::NoTarget),
+                         CaseName);
 
 TEST_F(WorldAnchorTest, ComesBackWhenThePointIsInFrontAgain) {
     target->transform().SetPosition({0.0f, 0.0f, -5.0f});
