@@ -36,6 +36,7 @@ const std::string& Text::FontPath() const {
 
 void Text::Rebuild(const Key& key) {
     built = key;
+    hasBuilt = true;
     texture.reset();
     blockPixels = glm::vec2(0.0f);
     if (key.text.empty()) {
@@ -106,7 +107,7 @@ void Text::Populate(const UIDrawContext& context) {
     shape.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     shape.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     // Compared in place: copying the strings every frame would allocate for every text on screen.
-    if (!(shape == built.shape) || text != built.text || FontPath() != built.font || built.chosenSize == 0) {
+    if (!hasBuilt || !(shape == built.shape) || text != built.text || FontPath() != built.font) {
         Rebuild({text, FontPath(), shape, 0});
     }
     if (!texture) {

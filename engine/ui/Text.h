@@ -57,6 +57,7 @@ private:
     void Rebuild(const Key& key);
 
     Key built;
+    bool hasBuilt = false;
     std::shared_ptr<Texture> texture;
     glm::vec2 blockPixels{0.0f};
 };
