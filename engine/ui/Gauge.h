@@ -13,6 +13,9 @@ namespace Engine {
 // sprite is cut, not squeezed). One component makes both quads, so a life bar costs two.
 class Gauge : public Graphic {
 public:
+    // A gauge only shows: taps on it reach whatever lies below (the board under a life bar).
+    Gauge() { raycastTarget = false; }
+
     float fillAmount = 1.0f;
     Color backgroundColor{0.0f, 0.0f, 0.0f, 0.6f};
     // How far the fill sits inside the background, in canvas units.
