@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/DataAssetChecks.h"
 #include "game/stages/StageAssetChecks.h"
+#include "game/validation/TemplateChecks.h"
 
 namespace Project {
 
@@ -37,6 +38,7 @@ ValidationReport ValidateAllAssets() {
     CheckDataAssets(report);
     CheckSoundTable(report);
     CheckStageAssets(report);
+    CheckTemplates(report);
     return report;
 }
 
