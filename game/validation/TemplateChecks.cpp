@@ -39,8 +39,9 @@ std::vector<std::string> TemplatePaths() {
     return paths;
 }
 
-// Every component type a template may name, as the running game registers them.
-void RegisterComponents() {
+}  // namespace
+
+void RegisterTemplateComponents() {
     Engine::RegisterPhysicsComponents();
     Engine::RenderComponents::Register();
     Engine::UIComponentFields::RegisterAll();
@@ -48,11 +49,9 @@ void RegisterComponents() {
     DemoController::Register();
 }
 
-}  // namespace
-
 void CheckTemplates(ValidationReport& report) {
     Engine::Application app(Engine::RunMode::Headless);
-    RegisterComponents();
+    RegisterTemplateComponents();
     // Warnings of a build (ignored fields) are not faults; the report lists faults only.
     auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
     for (const auto& path : TemplatePaths()) {
