@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "game/progress/RecordJson.h"
 
@@ -44,7 +45,9 @@ std::optional<StageRecordData::Clock::time_point> StageRecordData::ParseDateTime
     local.tm_mon -= 1;
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<std::time_t>(-1)) {
+    // The clock counts nanoseconds in 64 bits: about 292 years either side of 1970.
+    constexpr std::time_t kClockSeconds = std::numeric_limits<Clock::rep>::max() / 1'000'000'000;
+    if (seconds == static_cast<std::time_t>(-1) || seconds > kClockSeconds || seconds < -kClockSeconds) {
         return std::nullopt;
     }
     return Clock::from_time_t(seconds);
