@@ -133,7 +133,10 @@ int ReadLayer(const Json& value, const TemplateBuild& build, const std::string& 
         layer = LayerMask::NameToLayer(value.get<std::string>());
     }
     if (layer < 0) {
-        Fail(build, "object " + objectName + " names unknown layer " + value.dump());
+        // Only plain values are quoted: a nested one could be deep enough to exhaust the stack.
+        const std::string shown =
+            value.is_primitive() ? value.dump() : std::string("an ") + value.type_name();
+        Fail(build, "object " + objectName + " names unknown layer " + shown);
     }
     return layer;
 }
@@ -143,7 +146,7 @@ void BuildContents(const Json& node, GameObject& object, TemplateBuild& build);
 // A node naming another template: the outer node may rename, move or switch off its root.
 GameObject& BuildNested(const Json& node, const Json& nested, GameObject* parent, TemplateBuild& build) {
     if (!nested.is_string()) {
-        Fail(build, "a template must be named by a string, not " + nested.dump());
+        Fail(build, std::string("a template must be named by a string, not a ") + nested.type_name());
     }
     const std::string path = nested.get<std::string>();
     GameObject* built = nullptr;

@@ -87,6 +87,9 @@ TEST_F(TemplatesTest, ErrorsNameTheTemplateAndTheFault) {
          "Prefabs/Cannon3D"},
         {Json::parse(R"({"children": [{"template": "Prefabs/Loop"}]})"), "contains itself"},
         {Json::parse(R"({"template": 7})"), "template"},
+        // Quoted back whole, a value this deep would exhaust the stack.
+        {Json::parse("{\"template\": " + std::string(20000, '[') + std::string(20000, ']') + "}"),
+         "template"},
         {Json::parse(R"({"name": 7})"), "name"},
         {Json::parse(R"({"name": "X", "tag": false})"), "tag"},
         {Json::parse(R"({"name": "X", "active": "yes"})"), "active"},
