@@ -8,11 +8,13 @@
 #include "app/CommandLine.h"
 #include "app/Play.h"
 #include "engine/resources/Resources.h"
+#include "game/GameComponents.h"
 #include "game/validation/AssetValidation.h"
 
 namespace {
 
 int ValidateAssets() {
+    Project::RegisterTemplateComponents();
     const Project::ValidationReport report = Project::ValidateAllAssets();
     for (const auto& problem : report.Problems()) {
         std::printf("%s\n", problem.c_str());

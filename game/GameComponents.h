@@ -5,5 +5,8 @@ namespace Project {
 // Registers every game and framework component type that templates may name, and connects the
 // screen loader to the interface's event system. Call once after the engine is installed.
 void RegisterGameComponents();
+// Every component type a template may name, engine ones included, for programs that build
+// templates without installing the engine runtime (asset validation, fuzzing).
+void RegisterTemplateComponents();
 
 }  // namespace Project

@@ -45,7 +45,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& resourcePath) {
         }
         return MissingPlaceholder();
     }
-    auto texture = std::make_shared<Texture>(*image, resourcePath);
+    auto texture = std::make_shared<Texture>(std::move(*image), resourcePath);
     loaded[resourcePath] = texture;
     return texture;
 }

@@ -1,18 +1,37 @@
 #include "engine/resources/FieldReader.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Error.h"
 #include "engine/resources/Templates.h"
 
 namespace Engine {
 
 namespace {
+// Numbers outside what the field holds are refused, never wrapped or cast out of range.
+bool IsInt(const nlohmann::ordered_json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    }
+    return false;
+}
+
+bool IsFloat(const nlohmann::ordered_json& value) {
+    return value.is_number() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 template <int N>
 bool ReadFloats(const nlohmann::ordered_json& value, float (&out)[N]) {
     if (!value.is_array() || value.size() != N) {
         return false;
     }
     for (int i = 0; i < N; ++i) {
-        if (!value[i].is_number()) {
+        if (!IsFloat(value[i])) {
             return false;
         }
         out[i] = value[i].get<float>();
@@ -56,16 +75,16 @@ void FieldReader::Read(const char* name, bool& out) {
 
 void FieldReader::Read(const char* name, int& out) {
     if (auto* value = Field(name)) {
-        if (!value->is_number_integer())
-            WrongType(name, "an integer");
+        if (!IsInt(*value))
+            WrongType(name, "an integer that fits in 32 bits");
         out = value->get<int>();
     }
 }
 
 void FieldReader::Read(const char* name, float& out) {
     if (auto* value = Field(name)) {
-        if (!value->is_number())
-            WrongType(name, "a number");
+        if (!IsFloat(*value))
+            WrongType(name, "a number within ±3.4e38");
         out = value->get<float>();
     }
 }
@@ -146,12 +165,12 @@ void FieldReader::Read(const char* name, std::vector<std::string>& out) {
 
 void FieldReader::Read(const char* name, std::vector<float>& out) {
     ReadList(
-        name, out, [](const auto& item) { return item.is_number(); }, "a list of numbers");
+        name, out, [](const auto& item) { return IsFloat(item); }, "a list of numbers");
 }
 
 void FieldReader::Read(const char* name, std::vector<int>& out) {
     ReadList(
-        name, out, [](const auto& item) { return item.is_number_integer(); }, "a list of integers");
+        name, out, [](const auto& item) { return IsInt(item); }, "a list of integers");
 }
 
 void FieldReader::Defer(const char* name, const std::string& path, std::function<bool(GameObject&)> assign) {

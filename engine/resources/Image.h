@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,16 @@ struct Image {
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
 
-    // Returns none and fills `error` when the file is missing or not a readable image.
-    static std::optional<Image> LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
+    // The largest picture side the game decodes; anything larger is taken for a broken file.
+    static constexpr int kMaxSide = 4096;
+
+    // Returns none and fills `error` when the file is missing, not a PNG, wider or taller than
+    // `maxSide`, or damaged. The size is checked before any pixel is decoded.
+    static std::optional<Image> LoadPng(const std::filesystem::path& file, std::string* error = nullptr,
+                                        int maxSide = kMaxSide);
+    // The same for a PNG file already in memory.
+    static std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* error = nullptr,
+                                          int maxSide = kMaxSide);
     // Writes atomically enough for tools: returns false and fills `error` on failure.
     bool SavePng(const std::filesystem::path& file, std::string* error = nullptr) const;
 };

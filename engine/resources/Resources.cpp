@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Error.h"
@@ -20,9 +21,10 @@ std::map<std::string, std::shared_ptr<const nlohmann::ordered_json>, std::less<>
     return cache;
 }
 
-std::map<std::string, std::shared_ptr<const Image>, std::less<>>& ImageCache() {
-    static std::map<std::string, std::shared_ptr<const Image>, std::less<>> cache;
-    return cache;
+// Images whose failure has been logged.
+std::set<std::string, std::less<>>& ReportedImages() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
 }
 }  // namespace
 
@@ -93,27 +95,22 @@ std::shared_ptr<const nlohmann::ordered_json> Resources::LoadJson(std::string_vi
     return shared;
 }
 
-std::shared_ptr<const Image> Resources::LoadImage(std::string_view resourcePath) {
-    auto& cache = ImageCache();
-    if (auto found = cache.find(resourcePath); found != cache.end()) {
-        return found->second;
+std::optional<Image> Resources::LoadImage(std::string_view resourcePath) {
+    auto file = FileOf(resourcePath, ".png");
+    if (!file) {
+        return std::nullopt;
     }
-    std::shared_ptr<const Image> result;
-    if (auto file = FileOf(resourcePath, ".png")) {
-        std::string error;
-        if (auto image = Image::LoadPng(*file, &error)) {
-            result = std::make_shared<const Image>(std::move(*image));
-        } else {
-            Log::Warning("Cannot load image " + std::string(resourcePath) + ": " + error);
-        }
+    std::string error;
+    auto image = Image::LoadPng(*file, &error);
+    if (!image && ReportedImages().emplace(resourcePath).second) {
+        Log::Warning("Cannot load image " + std::string(resourcePath) + ": " + error);
     }
-    cache.emplace(std::string(resourcePath), result);
-    return result;
+    return image;
 }
 
 void Resources::ClearCache() {
     JsonCache().clear();
-    ImageCache().clear();
+    ReportedImages().clear();
 }
 
 }  // namespace Engine

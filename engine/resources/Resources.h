@@ -28,8 +28,9 @@ public:
                                                std::string_view extension = ".txt");
     // None when missing; a file that is not valid JSON throws Error naming the path and the fault.
     static std::shared_ptr<const nlohmann::ordered_json> LoadJson(std::string_view resourcePath);
-    // None when missing or unreadable; the reason goes to the log once per path.
-    static std::shared_ptr<const Image> LoadImage(std::string_view resourcePath);
+    // None when missing or unreadable; the reason goes to the log once per path. Decoded afresh
+    // each call and not cached, so the caller holds the only copy of the pixels.
+    static std::optional<Image> LoadImage(std::string_view resourcePath);
 
     static void ClearCache();
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <map>
+#include <filesystem>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -19,8 +19,28 @@ namespace {
 
 using Address = glm::ivec2;
 
-struct AddressLess {
-    bool operator()(const Address& a, const Address& b) const { return a.x != b.x ? a.x < b.x : a.y < b.y; }
+// Terrains are small: larger routes than this come from a broken or hostile image.
+constexpr size_t kMaxRoutePoints = 1'000'000;
+
+// A value per tile of the extent [0, size), so lookups by address cost the same on any terrain.
+template <class T>
+class TileGrid {
+public:
+    TileGrid(Address extent, T fill)
+        : size(glm::max(extent, Address{0, 0})),
+          cells(static_cast<size_t>(size.x) * size.y, fill),
+          outside(fill) {}
+
+    T Get(const Address& a) const { return Inside(a) ? cells[Index(a)] : outside; }
+    void Set(const Address& a, T value) { cells[Index(a)] = value; }
+
+private:
+    bool Inside(const Address& a) const { return a.x >= 0 && a.y >= 0 && a.x < size.x && a.y < size.y; }
+    size_t Index(const Address& a) const { return static_cast<size_t>(a.y) * size.x + a.x; }
+
+    Address size;
+    std::vector<T> cells;
+    T outside;
 };
 
 struct TileData {
@@ -39,37 +59,28 @@ struct AreaData {
     std::vector<std::vector<Address>> routes;
 };
 
-bool Contains(const std::vector<Address>& list, const Address& a) {
-    return std::find(list.begin(), list.end(), a) != list.end();
-}
-
-void AppendUnique(std::vector<Address>& into, const std::vector<Address>& from) {
-    for (const auto& a : from) {
-        if (!Contains(into, a)) {
-            into.push_back(a);
-        }
-    }
-}
-
 constexpr std::array<Address, 4> kSides{Address{-1, 0}, Address{1, 0}, Address{0, -1}, Address{0, 1}};
 
-std::vector<TileData> BuildTiles(const TerrainData& terrain) {
-    std::vector<TileData> tiles(terrain.walkables.size());
-    std::map<Address, int, AddressLess> indexOf;
-    for (size_t i = 0; i < terrain.walkables.size(); ++i) {
-        tiles[i].address = terrain.walkables[i];
-        indexOf.emplace(terrain.walkables[i], static_cast<int>(i));
+std::vector<TileData> BuildTiles(const TerrainData& terrain, const TileGrid<int>& indexOf) {
+    const Address extent = terrain.max + Address{1, 1};
+    TileGrid<TerrainPixelKind> kindAt(extent, TerrainPixelKind::Other);
+    for (const auto& a : terrain.starts) {
+        kindAt.Set(a, TerrainPixelKind::Start);
     }
-    for (auto& tile : tiles) {
+    for (const auto& a : terrain.ends) {
+        kindAt.Set(a, TerrainPixelKind::End);
+    }
+    std::vector<TileData> tiles(terrain.walkables.size());
+    for (size_t i = 0; i < terrain.walkables.size(); ++i) {
+        TileData& tile = tiles[i];
+        tile.address = terrain.walkables[i];
         for (size_t side = 0; side < kSides.size(); ++side) {
             const Address next = tile.address + kSides[side];
-            if (auto found = indexOf.find(next); found != indexOf.end()) {
-                tile.neighbours[side] = found->second;
-            }
-            if (Contains(terrain.starts, next)) {
+            tile.neighbours[side] = indexOf.Get(next);
+            const TerrainPixelKind kind = kindAt.Get(next);
+            if (kind == TerrainPixelKind::Start) {
                 tile.starts.push_back(next);
-            }
-            if (Contains(terrain.ends, next)) {
+            } else if (kind == TerrainPixelKind::End) {
                 tile.ends.push_back(next);
             }
         }
@@ -77,6 +88,7 @@ std::vector<TileData> BuildTiles(const TerrainData& terrain) {
     return tiles;
 }
 
+// Areas of tiles joined by their sides, each listed in the order of a breadth-first search.
 std::vector<std::vector<int>> SplitIntoAreas(std::vector<TileData>& tiles) {
     std::vector<std::vector<int>> areas;
     for (size_t seed = 0; seed < tiles.size(); ++seed) {
@@ -141,14 +153,34 @@ void Shift(std::vector<Address>& list, const Address& by) {
 
 TerrainData TerrainReader::ReadByFileName(const std::string& fileName) {
     const std::string path = "Terrains/" + fileName;
-    auto image = Engine::Resources::LoadImage(path);
-    if (!image) {
+    auto file = Engine::Resources::FileOf(path, ".png");
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) {
         throw Engine::Error("Terrain image not found: " + path);
+    }
+    std::string error;
+    auto image = Engine::Image::LoadPng(*file, &error, kMaxSide);
+    if (!image) {
+        throw Engine::Error("Terrain image " + path + " cannot be read: " + error);
+    }
+    return Read(*image);
+}
+
+TerrainData TerrainReader::ReadPng(std::span<const uint8_t> bytes, const std::string& name) {
+    std::string error;
+    auto image = Engine::Image::DecodePng(bytes, &error, kMaxSide);
+    if (!image) {
+        throw Engine::Error("Terrain image " + name + " cannot be read: " + error);
     }
     return Read(*image);
 }
 
 TerrainData TerrainReader::Read(const Engine::Image& image) {
+    if (image.width > kMaxSide || image.height > kMaxSide) {
+        throw Engine::Error("Terrain image is " + std::to_string(image.width) + " x " +
+                            std::to_string(image.height) + " tiles, larger than the " +
+                            std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) + " allowed");
+    }
     TerrainData terrain;
     std::vector<std::pair<int, Address>> keyed;
     Address low{image.width, image.height};
@@ -206,19 +238,47 @@ TerrainData TerrainReader::Read(const Engine::Image& image) {
     terrain.min = {0, 0};
     terrain.max = high - low;
 
-    std::vector<TileData> tiles = BuildTiles(terrain);
-    for (const auto& areaTiles : SplitIntoAreas(tiles)) {
-        AreaData area;
-        for (int index : areaTiles) {
-            area.walkables.push_back(tiles[index].address);
-            AppendUnique(area.starts, tiles[index].starts);
-            AppendUnique(area.ends, tiles[index].ends);
-        }
-        for (const auto& m : terrain.midpoints) {
-            if (Contains(area.walkables, m)) {
-                area.midpoints.push_back(m);
+    const Address extent = terrain.max + Address{1, 1};
+    TileGrid<int> indexOf(extent, -1);
+    for (size_t i = 0; i < terrain.walkables.size(); ++i) {
+        indexOf.Set(terrain.walkables[i], static_cast<int>(i));
+    }
+    std::vector<TileData> tiles = BuildTiles(terrain, indexOf);
+    const std::vector<std::vector<int>> areaTiles = SplitIntoAreas(tiles);
+    std::vector<AreaData> areas(areaTiles.size());
+    // The area of each tile, and which area last took a start or end, so nothing is searched.
+    std::vector<int> areaOfTile(tiles.size(), -1);
+    TileGrid<int> takenBy(extent, -1);
+    auto takeOnce = [&takenBy](std::vector<Address>& into, const std::vector<Address>& from, int area) {
+        for (const auto& a : from) {
+            if (takenBy.Get(a) != area) {
+                takenBy.Set(a, area);
+                into.push_back(a);
             }
         }
+    };
+    for (size_t k = 0; k < areaTiles.size(); ++k) {
+        const int areaIndex = static_cast<int>(k);
+        for (int index : areaTiles[k]) {
+            areaOfTile[static_cast<size_t>(index)] = areaIndex;
+            areas[k].walkables.push_back(tiles[static_cast<size_t>(index)].address);
+            takeOnce(areas[k].starts, tiles[static_cast<size_t>(index)].starts, areaIndex);
+            takeOnce(areas[k].ends, tiles[static_cast<size_t>(index)].ends, areaIndex);
+        }
+    }
+    // Midpoints are walkable, so each lies in exactly one area; they keep their key order.
+    for (const auto& m : terrain.midpoints) {
+        areas[static_cast<size_t>(areaOfTile[static_cast<size_t>(indexOf.Get(m))])].midpoints.push_back(m);
+    }
+    size_t routePoints = 0;
+    for (const auto& area : areas) {
+        routePoints += area.starts.size() * (area.midpoints.size() + 2);
+    }
+    if (routePoints > kMaxRoutePoints) {
+        throw Engine::Error("Terrain routes would hold " + std::to_string(routePoints) +
+                            " waypoints, more than the " + std::to_string(kMaxRoutePoints) + " allowed");
+    }
+    for (auto& area : areas) {
         BuildRoutes(area);
         for (auto& route : area.routes) {
             terrain.routes.push_back(std::move(route));

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataAssetChecks.h"
 #include "game/stages/StageAssetChecks.h"
+#include "game/validation/TemplateChecks.h"
 
 namespace Project {
 
@@ -50,6 +51,7 @@ ValidationReport ValidateAllAssets() {
     CheckSoundTable(report);
     CheckStageAssets(report);
     CheckFonts(report);
+    CheckTemplates(report);
     return report;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Error.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/HeadlessTest.h"
 
@@ -33,6 +35,15 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         Engine::ComponentRegistry::Register<Muzzle>("Muzzle", &Muzzle::Bind);
+    }
+
+    // Objects nested `levels` deep, each the only child of the one above.
+    static Json Deep(int levels) {
+        Json tree = Json::object();
+        for (int i = 0; i < levels; ++i) {
+            tree = Json{{"name", "Level"}, {"children", Json::array({tree})}};
+        }
+        return tree;
     }
 
     static Json Cannon(const std::string& tipPath) {
@@ -70,7 +81,26 @@ TEST_F(TemplatesTest, ErrorsNameTheTemplateAndTheFault) {
         {Json::parse(R"({"name": "X", "components": [{"type": "NoSuchThing"}]})"), "NoSuchThing"},
         {Json::parse(R"({"name": "X", "components": [{"type": "Muzzle", "speed": "fast"}]})"),
          "Muzzle.speed"},
+        {Json::parse(R"({"name": "X", "components": [{"type": "Muzzle", "speed": 1e300}]})"), "Muzzle.speed"},
+        // A nested template whose root is a 3D object cannot be laid out as an interface element.
+        {Json::parse(R"({"name": "Gun", "template": "Prefabs/Cannon3D", "rectTransform": {}})"),
+         "Prefabs/Cannon3D"},
+        {Json::parse(R"({"children": [{"template": "Prefabs/Loop"}]})"), "contains itself"},
+        {Json::parse(R"({"template": 7})"), "template"},
+        // Quoted back whole, a value this deep would exhaust the stack.
+        {Json::parse("{\"template\": " + std::string(20000, '[') + std::string(20000, ']') + "}"),
+         "template"},
+        {Json::parse(R"({"name": 7})"), "name"},
+        {Json::parse(R"({"name": "X", "tag": false})"), "tag"},
+        {Json::parse(R"({"name": "X", "active": "yes"})"), "active"},
+        {Json::parse(R"({"name": "X", "layer": 4294967296})"), "layer"},
+        {Json::parse(R"({"name": "X", "components": {"type": "Muzzle"}})"), "components"},
+        {Json::parse(R"({"name": "X", "components": [3]})"), "component"},
+        {Json::parse(R"({"name": "X", "children": "Y"})"), "children"},
+        {Json::parse(std::string(200, '[') + std::string(200, ']')), "JSON object"},
+        {Deep(200), "deeper"},
     };
+    Engine::Resources::SetRoot(ZENKEL_FIXTURES_DIR "/templates");
     for (const auto& c : cases) {
         try {
             Engine::Templates::InstantiateJson(c.tree, nullptr, "Prefabs/Broken");
@@ -81,6 +111,24 @@ TEST_F(TemplatesTest, ErrorsNameTheTemplateAndTheFault) {
         }
         EXPECT_TRUE(Engine::Scene::Current().roots().empty()) << "a failed build leaves nothing behind";
     }
+    Engine::Resources::SetRoot(ZENKEL_ASSETS_DIR);
+}
+
+TEST_F(TemplatesTest, NestedTemplatesTakeTheOuterNameAndLayout) {
+    Engine::Resources::SetRoot(ZENKEL_FIXTURES_DIR "/templates");
+    GameObject& gun = Engine::Templates::InstantiateJson(
+        Json::parse(
+            R"({"name": "Gun", "template": "Prefabs/Cannon3D", "transform": {"position": [5, 0, 0]}})"),
+        nullptr, "test");
+    EXPECT_EQ(gun.name, "Gun");
+    EXPECT_NEAR(gun.transform().localPosition().x, 5, 1e-5);
+    GameObject& panel = Engine::Templates::InstantiateJson(
+        Json::parse(R"({"template": "Prefabs/Panel", "rectTransform": {"sizeDelta": [10, 20]}})"), nullptr,
+        "test");
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&panel.transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta, glm::vec2(10, 20));
+    Engine::Resources::SetRoot(ZENKEL_ASSETS_DIR);
 }
 
 TEST_F(TemplatesTest, MissingTemplateNamesItsPath) {

@@ -146,5 +146,42 @@ TEST(TerrainReaderTest, ReadsByFileNameAndNamesAMissingImage) {
     } catch (const Engine::Error& e) {
         EXPECT_STREQ(e.what(), "Terrain image not found: Terrains/no such map");
     }
+    try {
+        TerrainReader::ReadByFileName("wide");
+        ADD_FAILURE() << "expected an error";
+    } catch (const Engine::Error& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "Terrain image Terrains/wide cannot be read: the image is 257 x 1, larger than the 256 x 256 "
+            "allowed");
+    }
     Engine::Resources::SetRoot(ZENKEL_ASSETS_DIR);
+}
+
+TEST(TerrainReaderTest, RefusesTerrainsTooLargeToBeMaps) {
+    struct Case {
+        Engine::Image image;
+        const char* message;
+    };
+    // Every start of an area walks through every midpoint: 256 starts by 65,280 midpoints.
+    Engine::Image crowded(256, 256, Engine::Color::FromBytes(255, 100, 100));
+    for (int x = 0; x < 256; ++x) {
+        crowded.SetPixel(x, 0, Engine::Color(1, 0, 0, 1));
+    }
+    const Case cases[] = {
+        {Engine::Image(257, 1, Engine::Color(1, 0, 0, 1)),
+         "Terrain image is 257 x 1 tiles, larger than the 256 x 256 allowed"},
+        {crowded, "Terrain routes would hold 16712192 waypoints, more than the 1000000 allowed"},
+    };
+    for (const auto& c : cases) {
+        try {
+            TerrainReader::Read(c.image);
+            ADD_FAILURE() << "expected " << c.message;
+        } catch (const Engine::Error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    // The largest terrain of start tiles is still read, one route per start.
+    LogCapture log;
+    EXPECT_EQ(TerrainReader::Read(Engine::Image(256, 256, Engine::Color(1, 0, 0, 1))).routes.size(), 65536u);
 }
