@@ -12,7 +12,7 @@
 #include "game/data/MapStatusEffectDataset.h"
 #include "game/data/TowerDataset.h"
 #include "game/stages/StageJson.h"
-#include "game/validation/ValidationReport.h"
+#include "game/data/ValidationReport.h"
 
 namespace {
 
