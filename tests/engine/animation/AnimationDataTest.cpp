@@ -42,6 +42,10 @@ struct BadFile {
     const char* message;
 };
 
+void PrintTo(const BadFile& bad, std::ostream* out) {
+    *out << bad.kind << " " << bad.json;
+}
+
 class AnimationFileErrorTest : public AnimationDataTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(AnimationFileErrorTest, NamesTheFileAndTheFault) {

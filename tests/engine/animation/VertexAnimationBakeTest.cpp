@@ -20,7 +20,9 @@ protected:
         Engine::Resources::SetRoot(ZENKEL_FIXTURES_DIR "/animation");
         figure = &BuildTestFigure();
         bake = Engine::VertexAnimationBake::Bake(*figure, *figure->GetComponent<Engine::Animator>(), 30);
-        root = std::filesystem::path(testing::TempDir()) / "bake_assets";
+        // Tests run side by side: each writes its own folder.
+        root = std::filesystem::path(testing::TempDir()) /
+               (std::string("bake_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
     }
     void TearDown() override {
