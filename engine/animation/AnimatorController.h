@@ -18,8 +18,10 @@ namespace Engine {
 //                 {"name": "Attack", "clip": "Animations/Enemy/Attack", "oneShot": true, "next": "Walk"} ],
 //     "transitions": [ {"to": "Attack", "trigger": "Attack"},
 //                      {"from": "Idle", "to": "Walk", "bool": "Moving", "value": true} ] }
-// A transition without "from" (or "from": "Any") leaves any state. A one-shot state plays its clip
-// once and then enters "next", the default state when absent. "defaultState" defaults to the first.
+// A transition without "from" (or "from": "Any") leaves any state; "value" (true) is the bool it
+// waits for. A state's "speed" (1) multiplies its play, and so does its "speedParameter" when given.
+// A one-shot state plays its clip once and then enters "next", the default state when absent.
+// "defaultState" defaults to the first state.
 class AnimatorController {
 public:
     enum class ParameterType { Float, Bool, Trigger };

@@ -88,21 +88,25 @@ void CustomAnimationBakedAnimator::SetBake(std::shared_ptr<const Engine::VertexA
     }
     bakeAsset = std::move(value);
     if (IsAwake()) {
-        EnsureMaterial();
+        SetUpRenderer();
     }
 }
 
-void CustomAnimationBakedAnimator::EnsureMaterial() {
-    auto* renderer = GetComponent<Engine::MeshRenderer>();
+void CustomAnimationBakedAnimator::SetUpRenderer() {
     if (!renderer) {
-        renderer = &gameObject().AddComponent<Engine::MeshRenderer>();
+        Engine::MeshRenderer* found = GetComponent<Engine::MeshRenderer>();
+        renderer = found ? found : &gameObject().AddComponent<Engine::MeshRenderer>();
+        // Each animator times its own clip; the textures stay shared. Later copies (a tint for one
+        // enemy) carry the properties along, and the animator writes to whichever the renderer has.
+        if (renderer->material) {
+            renderer->material = renderer->material->Clone();
+        }
     }
-    if (renderer->material != ownMaterial || !ownMaterial) {
-        // Each animator times its own clip; the textures stay shared.
-        ownMaterial = renderer->material ? renderer->material->Clone() : std::make_shared<Engine::Material>();
-        renderer->material = ownMaterial;
+    if (!renderer->material) {
+        renderer->material = std::make_shared<Engine::Material>();
     }
-    ownMaterial->shader = "VertexAnimation";
+    Engine::Material& own = *renderer->material;
+    own.shader = "VertexAnimation";
     if (!bakeAsset) {
         return;
     }
@@ -111,12 +115,16 @@ void CustomAnimationBakedAnimator::EnsureMaterial() {
         filter = &gameObject().AddComponent<Engine::MeshFilter>();
     }
     filter->mesh = bakeAsset->mesh;
-    ownMaterial->SetVector("_BoundsMin", glm::vec4(bakeAsset->boundsMin, 0.0f));
-    ownMaterial->SetVector("_BoundsSize", glm::vec4(bakeAsset->boundsSize, 0.0f));
+    own.SetVector("_BoundsMin", glm::vec4(bakeAsset->boundsMin, 0.0f));
+    own.SetVector("_BoundsSize", glm::vec4(bakeAsset->boundsSize, 0.0f));
+}
+
+Engine::Material* CustomAnimationBakedAnimator::material() const {
+    return renderer && renderer->material ? renderer->material.get() : nullptr;
 }
 
 void CustomAnimationBakedAnimator::Awake() {
-    EnsureMaterial();
+    SetUpRenderer();
 }
 
 void CustomAnimationBakedAnimator::Start() {
@@ -157,14 +165,15 @@ float CustomAnimationBakedAnimator::LengthOf(const BakedAnimation& state) const 
 
 void CustomAnimationBakedAnimator::StartState(int index) {
     _currentBakedAnimation = index;
-    if (!ownMaterial) {
-        EnsureMaterial();
+    if (!material()) {
+        SetUpRenderer();
     }
+    Engine::Material& own = *material();
     const BakedAnimation& state = _bakedAnimationInfos[index];
-    ownMaterial->SetTexture("_NormTex", state.AnimationInfo.NormalTexture);
-    ownMaterial->SetTexture("_PosTex", state.AnimationInfo.PositionTexture);
-    ownMaterial->SetFloat("_Length", LengthOf(state));
-    ownMaterial->SetFloat("_DT", Now());
+    own.SetTexture("_NormTex", state.AnimationInfo.NormalTexture);
+    own.SetTexture("_PosTex", state.AnimationInfo.PositionTexture);
+    own.SetFloat("_Length", LengthOf(state));
+    own.SetFloat("_DT", Now());
 }
 
 void CustomAnimationBakedAnimator::PlayDefault() {
@@ -201,7 +210,7 @@ Engine::Sequence CustomAnimationBakedAnimator::Change(int index) {
     isChanging = true;
     StartState(index);
     const std::string back = _bakedAnimationInfos[index].TransitionBackKey;
-    co_await Engine::WaitForSeconds(ownMaterial->GetFloat("_Length"));
+    co_await Engine::WaitForSeconds(LengthOf(_bakedAnimationInfos[index]));
     isChanging = false;
     if (back.empty()) {
         co_return;
@@ -234,15 +243,19 @@ void CustomAnimationBakedAnimator::SetFloat(const std::string& name, float value
         if (!state || !state->SpeedMultiplierParameter || state->SpeedMultiplierParameterName != name) {
             return;
         }
+        Engine::Material* own = material();
+        if (!own) {
+            return;
+        }
         // Re-timed at the pose it shows, so a speed that changes every frame does not make it jump.
-        const float oldLength = ownMaterial->GetFloat("_Length");
+        const float oldLength = own->GetFloat("_Length");
         const float newLength = LengthOf(*state);
         if (newLength > 0) {
             const float now = Now();
-            const float played = oldLength > 0 ? (now - ownMaterial->GetFloat("_DT")) / oldLength : 0.0f;
-            ownMaterial->SetFloat("_DT", now - (played - std::floor(played)) * newLength);
+            const float played = oldLength > 0 ? (now - own->GetFloat("_DT")) / oldLength : 0.0f;
+            own->SetFloat("_DT", now - (played - std::floor(played)) * newLength);
         }
-        ownMaterial->SetFloat("_Length", newLength);
+        own->SetFloat("_Length", newLength);
         return;
     }
 }

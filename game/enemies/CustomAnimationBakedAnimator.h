@@ -7,8 +7,10 @@
 
 #include "engine/animation/VertexAnimationBake.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/sequence/SequenceHandle.h"
 #include "game/enemies/BakedAnimation.h"
@@ -46,8 +48,8 @@ public:
     float GetFloat(std::string_view name) const;
 
     const BakedAnimation* current() const;
-    // The material the shader reads (this animator's own copy).
-    const std::shared_ptr<Engine::Material>& material() const { return ownMaterial; }
+    // The material the shader reads: the renderer's, made this object's own copy at Awake.
+    Engine::Material* material() const;
 
     void Awake() override;
     void Start() override;
@@ -60,10 +62,10 @@ private:
     float LengthOf(const BakedAnimation& state) const;
     void StartState(int index);
     Engine::Sequence Change(int index);
-    void EnsureMaterial();
+    void SetUpRenderer();
 
     std::shared_ptr<const Engine::VertexAnimationBake> bakeAsset;
-    std::shared_ptr<Engine::Material> ownMaterial;
+    Engine::Ref<Engine::MeshRenderer> renderer;
     Engine::SequenceHandle changeSequence;
     int _currentBakedAnimation = -1;
 };

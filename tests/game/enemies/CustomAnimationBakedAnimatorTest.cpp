@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/CustomAnimationBakedAnimator.h"
+#include "game/framework/ComponentExtensions.h"
 #include "tests/engine/reactive/ReactiveFixture.h"
 
 namespace {
@@ -63,13 +64,21 @@ TEST_F(CustomAnimationBakedAnimatorTest, StartsTheDefaultClipOnItsOwnMaterial) {
     EXPECT_EQ(Current(), "Walk");
     const auto* renderer = animator->GetComponent<Engine::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(renderer->material, animator->material());
+    EXPECT_EQ(renderer->material.get(), animator->material());
     EXPECT_EQ(animator->material()->shader, "VertexAnimation");
     EXPECT_EQ(animator->material()->GetTexture("_PosTex"),
               animator->_bakedAnimationInfos[0].AnimationInfo.PositionTexture);
     EXPECT_EQ(animator->material()->GetTexture("_NormTex"),
               animator->_bakedAnimationInfos[0].AnimationInfo.NormalTexture);
     EXPECT_FLOAT_EQ(Length(), 2);
+    // A copy made to tint this one enemy keeps playing its clips.
+    auto own = Orvane::Core::ComponentExtensions::FindMaterials(*animator, true, false);
+    ASSERT_EQ(own.size(), 1u);
+    own[0]->color = Engine::Color::red();
+    animator->ChangeAnimation("Attack");
+    EXPECT_EQ(renderer->material->GetTexture("_PosTex"),
+              animator->_bakedAnimationInfos[1].AnimationInfo.PositionTexture);
+    EXPECT_EQ(renderer->material->color, Engine::Color::red());
 }
 
 TEST_F(CustomAnimationBakedAnimatorTest, LengthIsTheClipOverItsSpeedAndZeroWhenStill) {
