@@ -161,10 +161,9 @@ void Animator::Evaluate(float deltaSeconds) {
         Enter(controllerAsset->defaultState, 0);
     }
     for (const auto& transition : controllerAsset->transitions) {
-        const bool fromHere = transition.from == current;
-        // A lasting condition must not restart its own target every frame; a trigger may.
-        if ((!fromHere && transition.from >= 0) ||
-            (transition.from < 0 && transition.to == current && transition.trigger < 0)) {
+        // A lasting condition must not restart the state it leads to every frame; a trigger may.
+        if ((transition.from >= 0 && transition.from != current) ||
+            (transition.to == current && transition.trigger < 0)) {
             continue;
         }
         if ((transition.trigger >= 0 && !flags[transition.trigger]) ||

@@ -26,14 +26,15 @@ struct Piece {
 
 // The drawn parts of the subtree, each coloured by its material so one mesh and one material
 // can show them all.
-std::vector<Piece> DrawnPieces(GameObject& root) {
+std::vector<Piece> DrawnPieces(GameObject& root, bool coarse) {
     std::vector<Piece> pieces;
     for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
         if (!filter || !filter->mesh || !renderer->material) {
             continue;
         }
-        auto coloured = std::make_shared<Mesh>(*filter->mesh);
+        const Mesh& source = coarse && filter->mesh->lowDetail ? *filter->mesh->lowDetail : *filter->mesh;
+        auto coloured = std::make_shared<Mesh>(source);
         coloured->lowDetail = nullptr;
         coloured->CompleteAttributes();
         const Color tint = renderer->material->color;
@@ -111,12 +112,13 @@ const VertexAnimationBake::Clip* VertexAnimationBake::Find(std::string_view clip
     return nullptr;
 }
 
-VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animator, float framesPerSecond) {
+VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animator, float framesPerSecond,
+                                              bool coarse) {
     const std::string where = "Bake of " + root.name;
     if (!animator.controller()) {
         throw Error(where + ": its animator has no controller");
     }
-    const std::vector<Piece> pieces = DrawnPieces(root);
+    const std::vector<Piece> pieces = DrawnPieces(root, coarse);
     if (pieces.empty()) {
         throw Error(where + ": nothing in it draws a mesh");
     }

@@ -44,10 +44,12 @@ public:
     const Clip* Find(std::string_view clipName) const;
 
     // Samples every clip of the animator's controller `framesPerSecond` times a second (at least
-    // its two ends), posing `root`'s subtree through the animator. Throws Error when the subtree
-    // draws nothing, the animator has no controller, or the mesh would need textures wider than
-    // `maxVertices`.
-    static VertexAnimationBake Bake(GameObject& root, Animator& animator, float framesPerSecond);
+    // its two ends), posing `root`'s subtree through the animator. `coarse` bakes each part's
+    // low-detail stand-in where it has one: far fewer vertices, and alike wherever the figure covers
+    // few pixels, as enemies on the board do. Throws Error when the subtree draws nothing, the
+    // animator has no controller, or the mesh would need textures wider than `maxVertices`.
+    static VertexAnimationBake Bake(GameObject& root, Animator& animator, float framesPerSecond,
+                                    bool coarse = false);
     static constexpr int maxVertices = 8192;
 
     // Writes the files under the asset root at `resourcePath` ("Animations/Baked/Walker" ->

@@ -16,14 +16,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bake TEMPLATE OUTPUT [--fps N] [--assets DIR]\n"
+    "usage: bake TEMPLATE OUTPUT [--fps N] [--coarse] [--assets DIR]\n"
     "  TEMPLATE  resource path of a template with an Animator (Prefabs/Demo/AnimatedFigure)\n"
     "  OUTPUT    resource path of the bake to write (Animations/Baked/Figure writes Figure.json and\n"
     "            Figure_<clip>_Position.png / _Normal.png there)\n"
     "  --fps     frames sampled per second of each clip (30)\n"
+    "  --coarse  bake the parts' low-detail stand-ins: fewer vertices, alike where figures are small\n"
     "  --assets  the asset root (the build's own by default)\n";
 
-int Bake(const std::string& templatePath, const std::string& output, float fps) {
+int Bake(const std::string& templatePath, const std::string& output, float fps, bool coarse) {
     Engine::Application app(Engine::RunMode::Headless);
     Engine::EngineOptions options;
     options.graphics = false;
@@ -34,7 +35,7 @@ int Bake(const std::string& templatePath, const std::string& output, float fps) 
     if (!animator) {
         throw Engine::Error(templatePath + " has no Animator to bake");
     }
-    const auto bake = Engine::VertexAnimationBake::Bake(animator->gameObject(), *animator, fps);
+    const auto bake = Engine::VertexAnimationBake::Bake(animator->gameObject(), *animator, fps, coarse);
     std::string error;
     if (!bake.Save(Engine::Resources::Root(), output, &error)) {
         throw Engine::Error("cannot write " + output + ": " + error);
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> positional;
     float fps = 30;
+    bool coarse = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--fps" && i + 1 < args.size()) {
             try {
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "bake: --fps must be a number from 1 to 240, not %s\n", args[i].c_str());
                 return 2;
             }
+        } else if (args[i] == "--coarse") {
+            coarse = true;
         } else if (args[i] == "--assets" && i + 1 < args.size()) {
             Engine::Resources::SetRoot(args[++i]);
         } else if (!args[i].empty() && args[i][0] == '-') {
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return Bake(positional[0], positional[1], fps);
+        return Bake(positional[0], positional[1], fps, coarse);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bake: %s\n", e.what());
         return 1;

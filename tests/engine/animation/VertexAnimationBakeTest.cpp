@@ -153,6 +153,20 @@ TEST_F(VertexAnimationBakeTest, BrokenBakesNameTheFileAndTheFault) {
     }
 }
 
+TEST_F(VertexAnimationBakeTest, CoarseBakesTakeTheLowDetailStandIns) {
+    auto& head = Engine::GameObject::Create("Head", figure);
+    const auto sphere = Engine::Primitives::Get(Engine::PrimitiveKind::Sphere);
+    head.AddComponent<Engine::MeshFilter>().mesh = sphere;
+    head.AddComponent<Engine::MeshRenderer>();
+    auto& animator = *figure->GetComponent<Engine::Animator>();
+    const auto fine = Engine::VertexAnimationBake::Bake(*figure, animator, 30);
+    const auto coarse = Engine::VertexAnimationBake::Bake(*figure, animator, 30, true);
+    // Boxes have no stand-in; the sphere's is smaller.
+    EXPECT_EQ(fine.mesh->positions.size(), 48 + sphere->positions.size());
+    EXPECT_EQ(coarse.mesh->positions.size(), 48 + sphere->lowDetail->positions.size());
+    EXPECT_EQ(coarse.Find("Walk")->positions->width(), static_cast<int>(coarse.mesh->positions.size()));
+}
+
 TEST_F(VertexAnimationBakeTest, NothingToBakeIsAnError) {
     auto& empty = Engine::GameObject::Create("Empty");
     auto& animator = empty.AddComponent<Engine::Animator>();
