@@ -69,6 +69,16 @@ glm::vec3 Decode(const Color& color) {
     return {color.r, color.g, color.b};
 }
 
+// Unused by any triangle, these only widen the mesh's bounds to every pose.
+void AddBoundsCorners(Mesh& mesh, const glm::vec3& min, const glm::vec3& size) {
+    for (const glm::vec3& corner : {min, min + size}) {
+        mesh.positions.push_back(corner);
+        mesh.normals.emplace_back(0, 1, 0);
+        mesh.uvs.emplace_back(0, 0);
+        mesh.colors.push_back(Color::white());
+    }
+}
+
 std::string TexturePath(const std::string& resourcePath, const std::string& clip, const char* kind) {
     return resourcePath + "_" + clip + "_" + kind;
 }
@@ -125,8 +135,8 @@ VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animat
     const glm::mat4 toRoot = glm::inverse(root.transform().localToWorldMatrix());
     VertexAnimationBake bake;
     bake.source = where;
-    bake.mesh = Combined(pieces, toRoot);
-    const size_t vertexCount = bake.mesh->positions.size();
+    const std::shared_ptr<Mesh> rest = Combined(pieces, toRoot);
+    const size_t vertexCount = rest->positions.size();
     if (vertexCount > static_cast<size_t>(maxVertices)) {
         throw Error(where + ": " + std::to_string(vertexCount) + " vertices, more than the " +
                     std::to_string(maxVertices) + " a texture row may hold");
@@ -158,6 +168,9 @@ VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animat
     }
     bake.boundsMin = lo;
     bake.boundsSize = glm::max(hi - lo, glm::vec3(1e-4f));
+    bake.vertexCount = static_cast<int>(vertexCount);
+    AddBoundsCorners(*rest, bake.boundsMin, bake.boundsSize);
+    bake.mesh = rest;
 
     const int width = static_cast<int>(vertexCount);
     for (size_t c = 0; c < clipList.size(); ++c) {
@@ -186,15 +199,16 @@ VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animat
 bool VertexAnimationBake::Save(const std::filesystem::path& assetRoot, const std::string& resourcePath,
                                std::string* error) const {
     Json json;
-    json["vertexCount"] = mesh->positions.size();
+    json["vertexCount"] = vertexCount;
     json["boundsMin"] = {boundsMin.x, boundsMin.y, boundsMin.z};
     json["boundsSize"] = {boundsSize.x, boundsSize.y, boundsSize.z};
     json["indices"] = mesh->indices;
     // Runs of one colour: a part's vertices share its material's.
     Json colours = Json::array();
-    for (size_t i = 0; i < mesh->colors.size();) {
+    const auto drawn = static_cast<size_t>(vertexCount);
+    for (size_t i = 0; i < drawn;) {
         size_t end = i;
-        while (end < mesh->colors.size() && mesh->colors[end] == mesh->colors[i]) {
+        while (end < drawn && mesh->colors[end] == mesh->colors[i]) {
             ++end;
         }
         colours.push_back({end - i, ToHtmlString(mesh->colors[i])});
@@ -242,6 +256,7 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
     const int vertexCount = count->get<int>();
     VertexAnimationBake bake;
     bake.source = source;
+    bake.vertexCount = vertexCount;
     bake.boundsMin = ReadVector(fields, "boundsMin", source);
     bake.boundsSize = ReadVector(fields, "boundsSize", source);
     auto mesh = std::make_shared<Mesh>();
@@ -310,6 +325,7 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
         mesh->normals.push_back(glm::length(normal) > 1e-3f ? glm::normalize(normal) : glm::vec3(0, 1, 0));
     }
     mesh->uvs.assign(vertexCount, glm::vec2(0.0f));
+    AddBoundsCorners(*mesh, bake.boundsMin, bake.boundsSize);
     bake.mesh = std::move(mesh);
     return bake;
 }

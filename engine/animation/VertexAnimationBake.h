@@ -22,6 +22,9 @@ class GameObject;
 // clip's length. Positions are stored as fractions of the bounds of every frame of every clip
 // ("_BoundsMin", "_BoundsSize"), normals as n / 2 + 1/2.
 //
+// The mesh ends in two vertices no triangle uses, at the corners of those bounds, so that culling
+// sees every pose the clips can take.
+//
 // On disk: <name>.json with the mesh's triangles and colours, the bounds and the clips, beside
 // <name>_<clip>_Position.png and <name>_<clip>_Normal.png.
 class VertexAnimationBake {
@@ -37,6 +40,7 @@ public:
 
     std::string source;  // the resource path it was loaded from, for messages
     std::shared_ptr<const Mesh> mesh;
+    int vertexCount = 0;  // the drawn vertices: one texture column each
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsSize{1.0f};
     std::vector<Clip> clips;

@@ -41,8 +41,9 @@ int Bake(const std::string& templatePath, const std::string& output, float fps, 
         throw Engine::Error("cannot write " + output + ": " + error);
     }
     std::printf("%s: %zu vertices, %zu triangles, bounds from (%g, %g, %g) size (%g, %g, %g)\n",
-                output.c_str(), bake.mesh->positions.size(), bake.mesh->triangleCount(), bake.boundsMin.x,
-                bake.boundsMin.y, bake.boundsMin.z, bake.boundsSize.x, bake.boundsSize.y, bake.boundsSize.z);
+                output.c_str(), static_cast<size_t>(bake.vertexCount), bake.mesh->triangleCount(),
+                bake.boundsMin.x, bake.boundsMin.y, bake.boundsMin.z, bake.boundsSize.x, bake.boundsSize.y,
+                bake.boundsSize.z);
     for (const auto& clip : bake.clips) {
         std::printf("  %-12s %3d frames, %.3g s%s\n", clip.name.c_str(), clip.frames, clip.length,
                     clip.loop ? ", loops" : "");

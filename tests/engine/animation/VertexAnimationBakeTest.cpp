@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -55,8 +56,13 @@ protected:
 };
 
 TEST_F(VertexAnimationBakeTest, EveryClipBecomesOneRowPerFrameOfEveryVertex) {
-    // Two boxes of 24 vertices: the leg first, then the hand.
-    ASSERT_EQ(bake.mesh->positions.size(), 48u);
+    // Two boxes of 24 vertices: the leg first, then the hand; then the corners of every pose.
+    ASSERT_EQ(bake.vertexCount, 48);
+    ASSERT_EQ(bake.mesh->positions.size(), 50u);
+    EXPECT_EQ(bake.mesh->bounds().min, bake.boundsMin);
+    EXPECT_EQ(bake.mesh->bounds().max, bake.boundsMin + bake.boundsSize);
+    EXPECT_TRUE(
+        std::all_of(bake.mesh->indices.begin(), bake.mesh->indices.end(), [](uint32_t i) { return i < 48; }));
     ASSERT_EQ(bake.clips.size(), 3u);
     const struct {
         const char* name;
@@ -71,7 +77,7 @@ TEST_F(VertexAnimationBakeTest, EveryClipBecomesOneRowPerFrameOfEveryVertex) {
         EXPECT_EQ(baked->normals->height(), clip.frames);
     }
     EXPECT_EQ(bake.mesh->colors.front(), Engine::Color::red());
-    EXPECT_EQ(bake.mesh->colors.back(), Engine::Color::blue());
+    EXPECT_EQ(bake.mesh->colors[47], Engine::Color::blue());
     // One byte per axis across the bounds.
     const float step = std::max({bake.boundsSize.x, bake.boundsSize.y, bake.boundsSize.z}) / 255.0f;
     const struct {
@@ -105,7 +111,9 @@ TEST_F(VertexAnimationBakeTest, SavedBakeLoadsBackSharedAndIdentical) {
     const auto loaded = Engine::VertexAnimationBake::Load("Animations/Baked/Test");
     EXPECT_EQ(loaded, Engine::VertexAnimationBake::Load("Animations/Baked/Test"));
     EXPECT_EQ(loaded->source, "Animations/Baked/Test");
+    EXPECT_EQ(loaded->vertexCount, 48);
     EXPECT_EQ(loaded->mesh->indices, bake.mesh->indices);
+    EXPECT_EQ(loaded->mesh->bounds().max, bake.mesh->bounds().max);
     EXPECT_EQ(loaded->mesh->colors, bake.mesh->colors);
     EXPECT_EQ(loaded->boundsMin, bake.boundsMin);
     EXPECT_EQ(loaded->boundsSize, bake.boundsSize);
@@ -162,9 +170,9 @@ TEST_F(VertexAnimationBakeTest, CoarseBakesTakeTheLowDetailStandIns) {
     const auto fine = Engine::VertexAnimationBake::Bake(*figure, animator, 30);
     const auto coarse = Engine::VertexAnimationBake::Bake(*figure, animator, 30, true);
     // Boxes have no stand-in; the sphere's is smaller.
-    EXPECT_EQ(fine.mesh->positions.size(), 48 + sphere->positions.size());
-    EXPECT_EQ(coarse.mesh->positions.size(), 48 + sphere->lowDetail->positions.size());
-    EXPECT_EQ(coarse.Find("Walk")->positions->width(), static_cast<int>(coarse.mesh->positions.size()));
+    EXPECT_EQ(fine.vertexCount, 48 + int(sphere->positions.size()));
+    EXPECT_EQ(coarse.vertexCount, 48 + int(sphere->lowDetail->positions.size()));
+    EXPECT_EQ(coarse.Find("Walk")->positions->width(), coarse.vertexCount);
 }
 
 TEST_F(VertexAnimationBakeTest, NothingToBakeIsAnError) {
