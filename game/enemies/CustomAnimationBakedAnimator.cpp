@@ -63,22 +63,25 @@ void CustomAnimationBakedAnimator::Bind(CustomAnimationBakedAnimator& animator, 
     }
     std::string bakePath;
     fields.Read("bake", bakePath);
-    if (!bakePath.empty()) {
-        try {
-            animator.SetBake(Engine::VertexAnimationBake::Load(bakePath));
-        } catch (const Engine::Error& e) {
-            throw Engine::Error(std::string("CustomAnimationBakedAnimator.bake: ") + e.what());
-        }
+    if (bakePath.empty()) {
+        return;
     }
+    std::shared_ptr<const Engine::VertexAnimationBake> bake;
+    try {
+        bake = Engine::VertexAnimationBake::Load(bakePath);
+    } catch (const Engine::Error& e) {
+        throw Engine::Error(std::string("CustomAnimationBakedAnimator.bake: ") + e.what());
+    }
+    animator.SetBake(std::move(bake));
 }
 
 void CustomAnimationBakedAnimator::SetBake(std::shared_ptr<const Engine::VertexAnimationBake> value) {
     for (BakedAnimation& state : _bakedAnimationInfos) {
         const auto* clip = value ? value->Find(state.AnimationInfo.AnimationName) : nullptr;
         if (value && !clip) {
-            throw Engine::Error("state \"" + state.TriggerKey + "\" plays clip \"" +
-                                state.AnimationInfo.AnimationName + "\", which " + value->source +
-                                " does not have");
+            throw Engine::Error("CustomAnimationBakedAnimator: state \"" + state.TriggerKey +
+                                "\" plays clip \"" + state.AnimationInfo.AnimationName + "\", which " +
+                                value->source + " does not have");
         }
         if (clip) {
             state.AnimationInfo.PositionTexture = clip->positions;

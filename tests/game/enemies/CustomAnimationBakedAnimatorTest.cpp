@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/Templates.h"
+#include "game/GameComponents.h"
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/framework/ComponentExtensions.h"
 #include "tests/engine/reactive/ReactiveFixture.h"
@@ -163,6 +168,59 @@ TEST_F(CustomAnimationBakedAnimatorTest, AOneShotCutShortByDeactivationDoesNotBl
     EXPECT_EQ(Current(), "Damage_0");
     RunFrames(31);
     EXPECT_EQ(Current(), "Walk");
+}
+
+class BakedAnimatorTemplateTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        Engine::RenderComponents::Register();
+        Project::RegisterGameComponents();
+    }
+    static std::string Build(const std::string& fields) {
+        try {
+            Engine::Templates::InstantiateJson(
+                nlohmann::ordered_json::parse(
+                    R"({"name": "Enemy", "components": [{"type": "CustomAnimationBakedAnimator", )" + fields +
+                    "}]}"),
+                nullptr, "Enemy");
+        } catch (const Engine::Error& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(BakedAnimatorTemplateTest, TemplatesTakeTheBakeAndNameEveryFault) {
+    auto& enemy = Engine::Templates::Instantiate("Prefabs/Demo/BakedFigure");
+    const auto* animator = enemy.GetComponent<CustomAnimationBakedAnimator>();
+    ASSERT_EQ(animator->_bakedAnimationInfos.size(), 7u);
+    const BakedAnimation& damage = animator->_bakedAnimationInfos[3];
+    EXPECT_EQ(damage.TriggerKey, "Damage_1");
+    EXPECT_FLOAT_EQ(damage.Speed, 1.2f);
+    EXPECT_EQ(damage.AnimationInfo.PositionTexture, animator->bake()->Find("Damage")->positions);
+    EXPECT_FLOAT_EQ(damage.AnimationInfo.AnimationLength, 0.4f);
+    EXPECT_TRUE(animator->_bakedAnimationInfos[6].IsForceChange);
+    EXPECT_EQ(enemy.GetComponent<Engine::MeshFilter>()->mesh, animator->bake()->mesh);
+
+    const struct {
+        const char* fields;
+        const char* message;
+    } faults[] = {
+        {R"("bake": "Animations/Baked/Nope")",
+         "CustomAnimationBakedAnimator.bake: Baked animation not found: Animations/Baked/Nope"},
+        {R"("bake": "Animations/Baked/Figure", "_bakedAnimationInfos": [{"TriggerKey": "Fly"}])",
+         "CustomAnimationBakedAnimator: state \"Fly\" plays clip \"Fly\", which Animations/Baked/Figure does "
+         "not have"},
+        {R"("_bakedAnimationInfos": [{"TriggerKey": "Walk", "Speed": "fast"}])",
+         "CustomAnimationBakedAnimator._bakedAnimationInfos[0]: \"Speed\" must be a number, not \"fast\""},
+        {R"("_floatParameters": {"ParameterName": "WalkingSpeed"})",
+         "CustomAnimationBakedAnimator._floatParameters must be a list, not "
+         "{\"ParameterName\":\"WalkingSpeed\"}"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_NE(Build(fault.fields).find(fault.message), std::string::npos) << Build(fault.fields);
+    }
 }
 
 }  // namespace
