@@ -11,8 +11,8 @@
 #include "game/data/EnemyDataset.h"
 #include "game/data/MapStatusEffectDataset.h"
 #include "game/data/TowerDataset.h"
-#include "game/stages/StageJson.h"
 #include "game/data/ValidationReport.h"
+#include "game/stages/StageJson.h"
 
 namespace {
 

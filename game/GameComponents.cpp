@@ -1,9 +1,12 @@
 #include "game/GameComponents.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIComponentFields.h"
+#include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
 #include "game/showcase/DemoController.h"
@@ -12,10 +15,13 @@ namespace Project {
 
 void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
+    Engine::ComponentRegistry::Register<CustomAnimationBakedAnimator>("CustomAnimationBakedAnimator",
+                                                                      &CustomAnimationBakedAnimator::Bind);
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 
 void RegisterTemplateComponents() {
+    Engine::AnimationSystem::RegisterComponents();
     Engine::RegisterPhysicsComponents();
     Engine::RenderComponents::Register();
     Engine::UIComponentFields::RegisterAll();

@@ -1,5 +1,6 @@
 #include "engine/platform/EngineRuntime.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -31,6 +32,7 @@ void InstallDisplay(Application& app, GraphicsSystem& graphics) {
 GraphicsSystem* EngineRuntime::Install(Application& app, const EngineOptions& options) {
     ReactiveSystem::Install(app);
     PhysicsSystem::Install(app);
+    AnimationSystem::Install(app);
     RenderComponents::Register();
 
     GraphicsSystem* graphics =

@@ -18,7 +18,8 @@ struct EngineOptions {
 };
 
 // Puts every engine system into the frame loop in the order they depend on: reactive timers,
-// sequences and tweens; physics and navigation; the window, input and interface; rendering; sound.
+// sequences and tweens; physics and navigation; animation; the window, input and interface;
+// rendering; sound.
 class EngineRuntime {
 public:
     // Returns the graphics system, or null when drawing is off or no window could be made (the

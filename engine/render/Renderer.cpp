@@ -310,6 +310,9 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         program->Use();
         program->Set("uViewProj", viewProj);
         if (animated) {
+            // The shadow pass sets no lit uniforms, yet its poses come from the same clip and clock.
+            program->Set("uTime", Time::timeSinceLevelLoad);
+            program->Set("_PosTex", 2);
             program->Set("_BoundsMin", group.material->GetVector("_BoundsMin"));
             program->Set("_BoundsSize", group.material->GetVector("_BoundsSize", glm::vec4(1.0f)));
             glActiveTexture(GL_TEXTURE2);

@@ -12,6 +12,21 @@ namespace {
 bool Contains(const std::vector<std::string>* list, std::string_view value) {
     return list && std::find(list->begin(), list->end(), value) != list->end();
 }
+
+bool Running(const Engine::Ref<Engine::Animator>& animator) {
+    return animator && animator->isActiveAndEnabled();
+}
+
+template <class Change>
+const ComponentExtensions::Animators& WithParameter(const ComponentExtensions::Animators& source,
+                                                    std::string_view key, Change change) {
+    for (const auto& animator : source) {
+        if (Running(animator) && animator->controller() && animator->HasParameter(key)) {
+            change(*animator);
+        }
+    }
+    return source;
+}
 }  // namespace
 
 Engine::GameObject* ComponentExtensions::FindDeep(const Engine::Component& self, std::string_view name,
@@ -72,6 +87,63 @@ void ComponentExtensions::SetTag(const Engine::Component& self, const std::strin
             object.tag = tagName;
         }
     });
+}
+
+}  // namespace Orvane::Core
+
+namespace Orvane::Core {
+
+const ComponentExtensions::Animators& ComponentExtensions::SetBool(const Animators& source,
+                                                                   std::string_view key, bool result) {
+    return WithParameter(source, key, [&](Engine::Animator& animator) { animator.SetBool(key, result); });
+}
+
+const ComponentExtensions::Animators& ComponentExtensions::SetTrigger(const Animators& source,
+                                                                      std::string_view key) {
+    return WithParameter(source, key, [&](Engine::Animator& animator) { animator.SetTrigger(key); });
+}
+
+const ComponentExtensions::Animators& ComponentExtensions::ResetTrigger(const Animators& source,
+                                                                        std::string_view key) {
+    return WithParameter(source, key, [&](Engine::Animator& animator) { animator.ResetTrigger(key); });
+}
+
+const ComponentExtensions::Animators& ComponentExtensions::SetFloat(const Animators& source,
+                                                                    std::string_view key, float value) {
+    return WithParameter(source, key, [&](Engine::Animator& animator) { animator.SetFloat(key, value); });
+}
+
+bool ComponentExtensions::HasParameter(const Engine::Animator& controller, std::string_view paramName) {
+    return controller.HasParameter(paramName);
+}
+
+const ComponentExtensions::Animators& ComponentExtensions::SetSpeed(const Animators& source, float speed) {
+    for (const auto& animator : source) {
+        if (Running(animator)) {
+            animator->speed = speed;
+        }
+    }
+    return source;
+}
+
+const ComponentExtensions::Animators& ComponentExtensions::PlayBackTime(const Animators& source, float time) {
+    for (const auto& animator : source) {
+        if (Running(animator)) {
+            animator->SetPlaybackTime(time);
+        }
+    }
+    return source;
+}
+
+const ComponentExtensions::Animators& ComponentExtensions::PlayAtTime(const Animators& source,
+                                                                      std::string_view stateName,
+                                                                      float time) {
+    for (const auto& animator : source) {
+        if (animator && animator->controller()) {
+            animator->Play(stateName, time);
+        }
+    }
+    return source;
 }
 
 }  // namespace Orvane::Core

@@ -36,7 +36,8 @@ bool Pausable::IsBehaviour(const Engine::Component& component) const {
            !dynamic_cast<const Engine::MeshFilter*>(&component) &&
            !dynamic_cast<const Engine::MeshRenderer*>(&component) &&
            !dynamic_cast<const Engine::LineRenderer*>(&component) &&
-           !dynamic_cast<const Engine::ParticleSystem*>(&component);
+           !dynamic_cast<const Engine::ParticleSystem*>(&component) &&
+           !dynamic_cast<const Engine::Animator*>(&component);
 }
 
 void Pausable::Pause() {
@@ -63,6 +64,13 @@ void Pausable::Pause() {
             }
         }
     });
+    animators.clear();
+    animatorSpeeds.clear();
+    for (Engine::Animator* animator : GetComponentsInChildren<Engine::Animator>(true)) {
+        animators.emplace_back(animator);
+        animatorSpeeds.push_back(animator->speed);
+        animator->speed = 0;
+    }
     particles.clear();
     for (Engine::ParticleSystem* system : GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         particles.emplace_back(system);
@@ -84,6 +92,11 @@ void Pausable::Resume() {
         }
     }
     pausingBehaviours.clear();
+    for (size_t i = 0; i < animators.size(); ++i) {
+        if (Engine::Animator* animator = animators[i].Get()) {
+            animator->speed = animatorSpeeds[i];
+        }
+    }
     ComponentExtensions::SetPause(particles, false);
     pausingRigidbodies.clear();
     rigidbodyVelocities.clear();

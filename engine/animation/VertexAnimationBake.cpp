@@ -1,0 +1,338 @@
+#include "engine/animation/VertexAnimationBake.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "engine/animation/AnimationJson.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Error.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Piece {
+    const Transform* transform;
+    std::shared_ptr<const Mesh> mesh;
+};
+
+// The drawn parts of the subtree, each coloured by its material so one mesh and one material
+// can show them all.
+std::vector<Piece> DrawnPieces(GameObject& root, bool coarse) {
+    std::vector<Piece> pieces;
+    for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh || !renderer->material) {
+            continue;
+        }
+        const Mesh& source = coarse && filter->mesh->lowDetail ? *filter->mesh->lowDetail : *filter->mesh;
+        auto coloured = std::make_shared<Mesh>(source);
+        coloured->lowDetail = nullptr;
+        coloured->CompleteAttributes();
+        const Color tint = renderer->material->color;
+        for (Color& c : coloured->colors) {
+            c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        }
+        pieces.push_back({&renderer->transform(), coloured});
+    }
+    return pieces;
+}
+
+std::shared_ptr<Mesh> Combined(const std::vector<Piece>& pieces, const glm::mat4& toRoot) {
+    std::vector<Mesh::Part> parts;
+    for (const Piece& piece : pieces) {
+        parts.push_back({piece.mesh, toRoot * piece.transform->localToWorldMatrix()});
+    }
+    auto mesh = Mesh::Combine(parts);
+    // A part scaled to nothing has no normal; any unit vector draws it.
+    for (glm::vec3& normal : mesh->normals) {
+        if (!std::isfinite(normal.x) || !std::isfinite(normal.y) || !std::isfinite(normal.z)) {
+            normal = glm::vec3(0, 1, 0);
+        }
+    }
+    return mesh;
+}
+
+Color Encode(const glm::vec3& fraction) {
+    return {fraction.x, fraction.y, fraction.z, 1.0f};
+}
+
+glm::vec3 Decode(const Color& color) {
+    return {color.r, color.g, color.b};
+}
+
+// Unused by any triangle, these only widen the mesh's bounds to every pose.
+void AddBoundsCorners(Mesh& mesh, const glm::vec3& min, const glm::vec3& size) {
+    for (const glm::vec3& corner : {min, min + size}) {
+        mesh.positions.push_back(corner);
+        mesh.normals.emplace_back(0, 1, 0);
+        mesh.uvs.emplace_back(0, 0);
+        mesh.colors.push_back(Color::white());
+    }
+}
+
+std::string TexturePath(const std::string& resourcePath, const std::string& clip, const char* kind) {
+    return resourcePath + "_" + clip + "_" + kind;
+}
+
+glm::vec3 ReadVector(AnimationJson& fields, const char* name, const std::string& source) {
+    const Json* value = fields.List(name);
+    if (!value || value->size() != 3 ||
+        !std::all_of(value->begin(), value->end(), [](const Json& v) { return v.is_number(); })) {
+        throw Error(source + ": \"" + name + "\" must be [x, y, z]");
+    }
+    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
+}
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path, int width, int height,
+                                     const std::string& where) {
+    if (path.empty()) {
+        throw Error(where + " names no texture");
+    }
+    const auto image = Resources::LoadImage(path);
+    if (!image) {
+        throw Error(where + ": texture not found: " + path);
+    }
+    if (image->width != width || image->height != height) {
+        throw Error(where + ": texture " + path + " is " + std::to_string(image->width) + " x " +
+                    std::to_string(image->height) + ", not " + std::to_string(width) + " vertices x " +
+                    std::to_string(height) + " frames");
+    }
+    auto texture = Texture::Load(path);
+    texture->filter = Texture::Filter::Point;
+    return texture;
+}
+
+}  // namespace
+
+const VertexAnimationBake::Clip* VertexAnimationBake::Find(std::string_view clipName) const {
+    for (const Clip& clip : clips) {
+        if (clip.name == clipName) {
+            return &clip;
+        }
+    }
+    return nullptr;
+}
+
+VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animator, float framesPerSecond,
+                                              bool coarse) {
+    const std::string where = "Bake of " + root.name;
+    if (!animator.controller()) {
+        throw Error(where + ": its animator has no controller");
+    }
+    const std::vector<Piece> pieces = DrawnPieces(root, coarse);
+    if (pieces.empty()) {
+        throw Error(where + ": nothing in it draws a mesh");
+    }
+    const glm::mat4 toRoot = glm::inverse(root.transform().localToWorldMatrix());
+    VertexAnimationBake bake;
+    bake.source = where;
+    const std::shared_ptr<Mesh> rest = Combined(pieces, toRoot);
+    const size_t vertexCount = rest->positions.size();
+    if (vertexCount > static_cast<size_t>(maxVertices)) {
+        throw Error(where + ": " + std::to_string(vertexCount) + " vertices, more than the " +
+                    std::to_string(maxVertices) + " a texture row may hold");
+    }
+
+    struct Frames {
+        std::vector<std::shared_ptr<Mesh>> poses;
+    };
+    std::vector<Frames> sampled;
+    glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    const auto clipList = animator.controller()->Clips();
+    for (const auto& clip : clipList) {
+        if (std::count_if(clipList.begin(), clipList.end(),
+                          [&](const auto& other) { return other->name == clip->name; }) > 1) {
+            throw Error(where + ": two of its clips are named " + clip->name);
+        }
+        const int frames = std::max(2, static_cast<int>(std::lround(clip->length * framesPerSecond)) + 1);
+        Frames clipFrames;
+        for (int row = 0; row < frames; ++row) {
+            animator.Sample(*clip, clip->length * static_cast<float>(row) / static_cast<float>(frames - 1));
+            auto pose = Combined(pieces, toRoot);
+            for (const glm::vec3& p : pose->positions) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            clipFrames.poses.push_back(std::move(pose));
+        }
+        sampled.push_back(std::move(clipFrames));
+    }
+    bake.boundsMin = lo;
+    bake.boundsSize = glm::max(hi - lo, glm::vec3(1e-4f));
+    bake.vertexCount = static_cast<int>(vertexCount);
+    AddBoundsCorners(*rest, bake.boundsMin, bake.boundsSize);
+    bake.mesh = rest;
+
+    const int width = static_cast<int>(vertexCount);
+    for (size_t c = 0; c < clipList.size(); ++c) {
+        const auto& poses = sampled[c].poses;
+        const int frames = static_cast<int>(poses.size());
+        Image positions(width, frames), normals(width, frames);
+        for (int row = 0; row < frames; ++row) {
+            for (int v = 0; v < width; ++v) {
+                positions.SetPixel(v, row,
+                                   Encode((poses[row]->positions[v] - bake.boundsMin) / bake.boundsSize));
+                normals.SetPixel(v, row, Encode(poses[row]->normals[v] * 0.5f + 0.5f));
+            }
+        }
+        Clip clip{clipList[c]->name,
+                  frames,
+                  clipList[c]->length,
+                  clipList[c]->loop,
+                  std::make_shared<Texture>(std::move(positions), clipList[c]->name + " positions"),
+                  std::make_shared<Texture>(std::move(normals), clipList[c]->name + " normals")};
+        clip.positions->filter = clip.normals->filter = Texture::Filter::Point;
+        bake.clips.push_back(std::move(clip));
+    }
+    return bake;
+}
+
+bool VertexAnimationBake::Save(const std::filesystem::path& assetRoot, const std::string& resourcePath,
+                               std::string* error) const {
+    Json json;
+    json["vertexCount"] = vertexCount;
+    json["boundsMin"] = {boundsMin.x, boundsMin.y, boundsMin.z};
+    json["boundsSize"] = {boundsSize.x, boundsSize.y, boundsSize.z};
+    json["indices"] = mesh->indices;
+    // Runs of one colour: a part's vertices share its material's.
+    Json colours = Json::array();
+    const auto drawn = static_cast<size_t>(vertexCount);
+    for (size_t i = 0; i < drawn;) {
+        size_t end = i;
+        while (end < drawn && mesh->colors[end] == mesh->colors[i]) {
+            ++end;
+        }
+        colours.push_back({end - i, ToHtmlString(mesh->colors[i])});
+        i = end;
+    }
+    json["colors"] = colours;
+    json["clips"] = Json::array();
+    const std::filesystem::path base = assetRoot / resourcePath;
+    std::error_code made;
+    std::filesystem::create_directories(base.parent_path(), made);
+    for (const Clip& clip : clips) {
+        const std::string positionPath = TexturePath(resourcePath, clip.name, "Position");
+        const std::string normalPath = TexturePath(resourcePath, clip.name, "Normal");
+        if (!clip.positions->pixels().SavePng(assetRoot / (positionPath + ".png"), error) ||
+            !clip.normals->pixels().SavePng(assetRoot / (normalPath + ".png"), error)) {
+            return false;
+        }
+        json["clips"].push_back({{"name", clip.name},
+                                 {"frames", clip.frames},
+                                 {"length", clip.length},
+                                 {"loop", clip.loop},
+                                 {"positions", positionPath},
+                                 {"normals", normalPath}});
+    }
+    std::filesystem::path file = base;
+    file += ".json";
+    std::ofstream out(file, std::ios::binary);
+    out << json.dump() << '\n';
+    if (!out) {
+        if (error) {
+            *error = "cannot write " + file.string();
+        }
+        return false;
+    }
+    return true;
+}
+
+VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::string& source) {
+    AnimationJson fields(json, source);
+    const Json* count = fields.Raw("vertexCount");
+    if (!count || !count->is_number_integer() || count->get<int>() <= 0 || count->get<int>() > maxVertices) {
+        throw Error(source + ": \"vertexCount\" must be a whole number from 1 to " +
+                    std::to_string(maxVertices));
+    }
+    const int vertexCount = count->get<int>();
+    VertexAnimationBake bake;
+    bake.source = source;
+    bake.vertexCount = vertexCount;
+    bake.boundsMin = ReadVector(fields, "boundsMin", source);
+    bake.boundsSize = ReadVector(fields, "boundsSize", source);
+    auto mesh = std::make_shared<Mesh>();
+    const Json* indices = fields.List("indices");
+    if (!indices || indices->empty() || indices->size() % 3 != 0) {
+        throw Error(source + ": \"indices\" must list three vertices per triangle");
+    }
+    for (const Json& index : *indices) {
+        if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() >= vertexCount) {
+            throw Error(source + ": \"indices\" holds " + index.dump() + ", not a vertex from 0 to " +
+                        std::to_string(vertexCount - 1));
+        }
+        mesh->indices.push_back(index.get<uint32_t>());
+    }
+    const Json* colours = fields.List("colors");
+    for (size_t i = 0; colours && i < colours->size(); ++i) {
+        const Json& run = (*colours)[i];
+        const auto colour = run.is_array() && run.size() == 2 && run[1].is_string()
+                                ? TryParseHtmlString(run[1].get<std::string>())
+                                : std::nullopt;
+        if (!colour || !run[0].is_number_unsigned()) {
+            throw Error(source + ": colors[" + std::to_string(i) + "] must be [count, \"#RRGGBB\"], not " +
+                        run.dump());
+        }
+        mesh->colors.insert(mesh->colors.end(), run[0].get<size_t>(), *colour);
+    }
+    if (mesh->colors.size() != static_cast<size_t>(vertexCount)) {
+        throw Error(source + ": \"colors\" cover " + std::to_string(mesh->colors.size()) + " vertices, not " +
+                    std::to_string(vertexCount));
+    }
+    const Json* clipList = fields.List("clips");
+    if (!clipList || clipList->empty()) {
+        throw Error(source + ": \"clips\" must be a non-empty list");
+    }
+    for (size_t i = 0; i < clipList->size(); ++i) {
+        const std::string at = source + ": clips[" + std::to_string(i) + "]";
+        AnimationJson item((*clipList)[i], at);
+        Clip clip;
+        clip.name = item.String("name");
+        if (clip.name.empty()) {
+            throw Error(at + " needs a \"name\"");
+        }
+        clip.frames = static_cast<int>(item.Number("frames", 0));
+        if (clip.frames < 2) {
+            throw Error(at + " (" + clip.name + "): \"frames\" must be at least 2");
+        }
+        clip.length = item.Number("length", -1);
+        if (clip.length < 0) {
+            throw Error(at + " (" + clip.name + "): \"length\" must be given and not negative");
+        }
+        clip.loop = item.Bool("loop", false);
+        const std::string where = at + " (" + clip.name + ")";
+        clip.positions =
+            LoadTexture(item.String("positions"), vertexCount, clip.frames, where + " positions");
+        clip.normals = LoadTexture(item.String("normals"), vertexCount, clip.frames, where + " normals");
+        item.RejectUnknown();
+        bake.clips.push_back(std::move(clip));
+    }
+    fields.RejectUnknown();
+    // The shader reads every pose from the textures; the mesh keeps the first for culling.
+    const Image& first = bake.clips.front().positions->pixels();
+    const Image& firstNormals = bake.clips.front().normals->pixels();
+    for (int v = 0; v < vertexCount; ++v) {
+        mesh->positions.push_back(bake.boundsMin + Decode(first.GetPixel(v, 0)) * bake.boundsSize);
+        const glm::vec3 normal = Decode(firstNormals.GetPixel(v, 0)) * 2.0f - 1.0f;
+        mesh->normals.push_back(glm::length(normal) > 1e-3f ? glm::normalize(normal) : glm::vec3(0, 1, 0));
+    }
+    mesh->uvs.assign(vertexCount, glm::vec2(0.0f));
+    AddBoundsCorners(*mesh, bake.boundsMin, bake.boundsSize);
+    bake.mesh = std::move(mesh);
+    return bake;
+}
+
+std::shared_ptr<const VertexAnimationBake> VertexAnimationBake::Load(std::string_view resourcePath) {
+    static AnimationJson::Cache<VertexAnimationBake> cache;
+    return AnimationJson::LoadCached<VertexAnimationBake>(cache, resourcePath, "Baked animation not found: ");
+}
+
+}  // namespace Engine
