@@ -28,22 +28,31 @@ void CameraView::Awake() {
     MainCamera = mainCamera.Get();
 }
 
+glm::vec3 CameraView::Forward() const {
+    glm::vec3 forward = transform().forward();
+    forward.y = 0.0f;
+    return glm::length(forward) > 0.0f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+glm::vec3 CameraView::InRigFrame(glm::vec2 offset) const {
+    const glm::vec3 forward = Forward();
+    const glm::vec3 left{-forward.z, 0.0f, forward.x};
+    return forward * offset.x + left * offset.y;
+}
+
 void CameraView::SetData(const TerrainData& terrainData, std::pair<int, int> cameraZoom,
                          glm::vec2 cameraCenter, glm::vec2 cameraRange, glm::vec2 cameraFirstPosition) {
     minPosition = VectorExtensions::ToVector3InYPlaneScaled(terrainData.min);
     maxPosition = VectorExtensions::ToVector3InYPlaneScaled(terrainData.max);
-    center = (minPosition + maxPosition) * 0.5f;
+    center = (minPosition + maxPosition) * 0.5f + InRigFrame(cameraCenter * 1.5f);
     const auto zoom = cameraZoom.first == 0 && cameraZoom.second == 0 ? _defaultZoom : cameraZoom;
-    center.x += cameraCenter.x * 1.5f;
-    center.z += cameraCenter.y * 1.5f;
     zoomOutDistance =
         static_cast<float>(zoom.first) + 5.0f * static_cast<float>(2400 - Engine::Screen::width) / 480.0f;
     zoomInDistance = static_cast<float>(zoom.second);
-    const float hx = cameraRange.x * 1.5f / 2.0f;
-    const float hz = cameraRange.y * 1.5f / 2.0f;
-    minPosition = {center.x - hx, center.y, center.z - hz};
-    maxPosition = {center.x + hx, center.y, center.z + hz};
-    const glm::vec3 first{center.x + cameraFirstPosition.x, center.y, center.z + cameraFirstPosition.y};
+    const glm::vec3 half = glm::abs(InRigFrame(cameraRange * 1.5f / 2.0f));
+    minPosition = center - half;
+    maxPosition = center + half;
+    const glm::vec3 first = center + InRigFrame(cameraFirstPosition);
     transform().SetPosition(first);
     lastPosition = first;
     if (mainCamera) {
@@ -52,12 +61,7 @@ void CameraView::SetData(const TerrainData& terrainData, std::pair<int, int> cam
 }
 
 void CameraView::Move(glm::vec2 delta) {
-    // Through the rig's facing: for a rig looking along +x this is x -= delta.y, z += delta.x.
-    glm::vec3 forward = transform().forward();
-    forward.y = 0.0f;
-    forward = glm::length(forward) > 0.0f ? glm::normalize(forward) : glm::vec3(0, 0, 1);
-    const glm::vec3 right{forward.z, 0.0f, -forward.x};
-    glm::vec3 position = transform().position() - (right * delta.x + forward * delta.y) * dragScale;
+    glm::vec3 position = transform().position() + InRigFrame(glm::vec2(-delta.y, delta.x) * dragScale);
     position.x = std::clamp(position.x, minPosition.x, maxPosition.x);
     position.z = std::clamp(position.z, minPosition.z, maxPosition.z);
     position.y = 0.0f;

@@ -17,6 +17,9 @@ namespace Project {
 // The battle camera rig: frames the board, is dragged within the stage's camera range, zooms in
 // on a selection and back out, and shakes when an enemy reaches a goal. The rig's root carries
 // the viewing angle; the camera sits behind it at the zoom distance.
+// The stage's camera values (centre, range, first position) and drags are taken in the rig's
+// frame, x along its facing and y to its left: a rig facing +x (portrait phones) reads them as
+// world x and z, and the landscape rig of our template, facing +z, keeps their meaning.
 class CameraView : public Orvane::Core::AbstractView {
 public:
     static constexpr const char* typeName = "CameraView";
@@ -46,7 +49,7 @@ public:
     static CameraView& Create(Engine::GameObject* parent);
     void SetData(const TerrainData& terrainData, std::pair<int, int> cameraZoom, glm::vec2 cameraCenter,
                  glm::vec2 cameraRange, glm::vec2 cameraFirstPosition);
-    // A drag in screen units: the board follows the finger, within the camera range.
+    // A drag in screen units: the board follows the finger, within the camera range on each axis.
     void Move(glm::vec2 delta);
     void MoveTo(glm::vec3 position);
     void MoveToCenter();
@@ -62,6 +65,8 @@ public:
     static void Bind(CameraView& self, Engine::FieldReader& fields);
 
 private:
+    glm::vec3 Forward() const;
+    glm::vec3 InRigFrame(glm::vec2 offset) const;
     void Glide(Engine::Transform& target, glm::vec3 to, bool local);
     void SetZoomLevel(int level);
 };

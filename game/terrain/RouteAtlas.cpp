@@ -54,7 +54,7 @@ Engine::Image RouteAtlas::Draw() {
             const float edgeWidth = 4.0f * texel;
             const float alpha = std::clamp(inside / edgeWidth + 0.5f, 0.0f, 1.0f);
             const float onCurb = std::clamp((curb - inside) / edgeWidth + 0.5f, 0.0f, 1.0f);
-            float shade = 1.0f - 0.22f * onCurb;
+            float shade = 1.0f - 0.3f * onCurb;
             if (speckles.NextDouble() < 0.035) {
                 shade -= 0.06f;
             }

@@ -82,7 +82,7 @@ void StageView::SetData(TerrainData& terrain, TerrainTheme /*terrainTheme*/, boo
         startPoints.emplace_back(marker);
     }
     if (island) {
-        island->SetData(terrainData.lands);
+        island->SetData(IslandTiles());
     }
     PlaceDecorations();
 }
@@ -120,6 +120,21 @@ void StageView::PlaceDecorations() {
         prop.transform().SetPosition(VectorExtensions::ToVector3InYPlaneScaled(address));
         prop.transform().SetEulerAngles({0.0f, yaws[random.Next(3)], 0.0f});
     }
+}
+
+std::vector<glm::ivec2> StageView::IslandTiles() const {
+    // The exit roads run out on a spit of land rather than over open water.
+    std::vector<glm::ivec2> tiles = terrainData.lands;
+    std::set<std::pair<int, int>> land;
+    for (const auto tile : tiles) {
+        land.emplace(tile.x, tile.y);
+    }
+    for (const auto tile : terrainData.walkables) {
+        if (land.emplace(tile.x, tile.y).second) {
+            tiles.push_back(tile);
+        }
+    }
+    return tiles;
 }
 
 Engine::GameObject& StageView::Container(const char* name) {

@@ -72,6 +72,7 @@ private:
     void PlaceFoundations();
     void PlaceWalls();
     void PlaceDecorations();
+    std::vector<glm::ivec2> IslandTiles() const;
     Engine::GameObject& Container(const char* name);
 };
 

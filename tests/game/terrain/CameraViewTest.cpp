@@ -37,11 +37,13 @@ protected:
 TEST_F(CameraViewTest, SetUpFramesTheBoardWithinTheStageRange) {
     ASSERT_EQ(CameraView::MainCamera.Get(), camera->mainCamera.Get());
     camera->SetData(terrain, {40, 30}, {0, 1}, {4, 6}, {0, -3});
-    // Board centre (7.5, 0, 4.5), moved one tile up by the stage's centre offset.
-    EXPECT_EQ(camera->center, glm::vec3(7.5f, 0.0f, 6.0f));
-    EXPECT_EQ(camera->minPosition, glm::vec3(4.5f, 0.0f, 1.5f));
-    EXPECT_EQ(camera->maxPosition, glm::vec3(10.5f, 0.0f, 10.5f));
-    EXPECT_EQ(camera->transform().position(), glm::vec3(7.5f, 0.0f, 3.0f));
+    // The rig faces +z: stage values run along it (x) and to its left (y, world -x). Board centre
+    // (7.5, 0, 4.5), moved one tile to the left by the stage's centre offset.
+    ASSERT_NEAR(camera->transform().forward().x, 0.0f, 1e-6f);
+    EXPECT_EQ(camera->center, glm::vec3(6.0f, 0.0f, 4.5f));
+    EXPECT_EQ(camera->minPosition, glm::vec3(1.5f, 0.0f, 1.5f));
+    EXPECT_EQ(camera->maxPosition, glm::vec3(10.5f, 0.0f, 7.5f));
+    EXPECT_EQ(camera->transform().position(), glm::vec3(9.0f, 0.0f, 4.5f));
     // A 1080-pixel-wide screen adds 5 x 1320 / 480 to the first zoom number.
     EXPECT_FLOAT_EQ(camera->zoomOutDistance, 53.75f);
     EXPECT_FLOAT_EQ(camera->zoomInDistance, 30.0f);
