@@ -6,11 +6,13 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/EngineRuntime.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/GameComponents.h"
 #include "game/data/VectorExtensions.h"
+#include "game/terrain/EnvironmentView.h"
 #include "game/terrain/FoundationView.h"
 #include "game/terrain/GoalView.h"
 #include "game/terrain/IslandView.h"
@@ -220,6 +222,20 @@ TEST_F(BoardTest, StartMarkersRiseForAWaveAndSinkBetweenWaves) {
     stage.OnGameStateChanged(Project::GameState::Interval);
     RunFrames(61);
     EXPECT_FLOAT_EQ(marker.ufo->localPosition().y, marker.downY);
+}
+
+TEST_F(BoardTest, ThemeLightOutranksTheBattlesPlainEnvironment) {
+    StageView& stage = Build(Project::TerrainTheme::Land);
+    auto& plain = Project::EnvironmentView::Create(nullptr);
+    RunFrames(1);
+    auto* theme = stage.GetComponentInChildren<Project::EnvironmentView>();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(Project::EnvironmentView::Active(), theme);
+    EXPECT_EQ(Engine::RenderSettings::ambientLight, theme->ambientColor);
+    stage.Dispose();
+    RunFrames(2);
+    EXPECT_EQ(Project::EnvironmentView::Active(), &plain);
+    EXPECT_EQ(Engine::RenderSettings::ambientLight, plain.ambientColor);
 }
 
 TEST_F(BoardTest, EveryThemeHasABoard) {
