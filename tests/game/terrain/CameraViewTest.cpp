@@ -59,20 +59,18 @@ TEST_F(CameraViewTest, ZoomOfZeroFallsBackToTheDefault) {
 TEST_F(CameraViewTest, DragStopsAtTheRangeBorderOnThatAxisOnly) {
     camera->SetData(terrain, {40, 30}, {0, 0}, {4, 6}, {0, 0});
     const glm::vec3 start = camera->transform().position();
-    // A long drag to the left: the board follows the finger, so the rig moves right and stops at
-    // the border; the small vertical part still moves the rig back.
+    // A long drag to the left with a little upward part: the board follows the finger, so the rig
+    // runs right into the border of the range, and moves back by the upward part alone.
     camera->Move({-5000.0f, 100.0f});
-    const glm::vec3 right = camera->transform().right();
     const glm::vec3 after = camera->transform().position();
-    const glm::vec3 moved = after - start;
-    EXPECT_GT(glm::dot(moved, right), 0.0f);
-    EXPECT_TRUE(after.x == camera->maxPosition.x || after.z == camera->maxPosition.z ||
-                after.x == camera->minPosition.x || after.z == camera->minPosition.z);
-    EXPECT_EQ(camera->lastPosition, after);
+    EXPECT_FLOAT_EQ(after.x, camera->maxPosition.x);
+    EXPECT_FLOAT_EQ(after.z, start.z - 1.0f);
     EXPECT_FLOAT_EQ(after.y, 0.0f);
-    // Clamped on one axis only: the other still moved by exactly the drag.
-    const float free = std::abs(moved.x) < std::abs(moved.z) ? moved.x : moved.z;
-    EXPECT_NEAR(std::abs(free), 1.0f, 1e-4f);
+    EXPECT_EQ(camera->lastPosition, after);
+    // And the other way round, on the other axis.
+    camera->Move({0.0f, -100000.0f});
+    EXPECT_FLOAT_EQ(camera->transform().position().z, camera->maxPosition.z);
+    EXPECT_FLOAT_EQ(camera->transform().position().x, camera->maxPosition.x);
 }
 
 TEST_F(CameraViewTest, SelectionZoomsInAndBackOut) {
