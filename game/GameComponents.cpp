@@ -10,6 +10,7 @@
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
 #include "game/showcase/DemoController.h"
+#include "game/terrain/TerrainViews.h"
 
 namespace Project {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
     Engine::ComponentRegistry::Register<CustomAnimationBakedAnimator>("CustomAnimationBakedAnimator",
                                                                       &CustomAnimationBakedAnimator::Bind);
+    TerrainViews::Register();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 
