@@ -163,8 +163,7 @@ void DrawQueueBuild() {
     const float pixelsPerUnit = camera.projectionMatrix()[1][1] * 540.0f;
     DrawQueue queue;
     auto build = [&] {
-        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit,
-                    eye.transform().position());
+        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit);
     };
     build();
     std::printf("draw queue: %zu renderers, %zu drawn in %zu groups\n",

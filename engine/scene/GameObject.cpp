@@ -64,6 +64,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner = this;
     componentList.push_back(std::move(component));
+    ++componentStamp;
     Scene& scene = Scene::Current();
     scene.Register(added);
     if (scene.batchDepth == 0 && activeInHierarchy()) {
@@ -78,8 +79,7 @@ void GameObject::RemoveComponent(Component& component) {
         return;
     }
     if (component.enableSent) {
-        component.enableSent = false;
-        component.OnDisable();
+        component.SendDisable();
     }
     if (component.awoken) {
         component.OnDestroy();
@@ -88,6 +88,7 @@ void GameObject::RemoveComponent(Component& component) {
                               [&](const auto& owned) { return owned.get() == &component; });
     if (found != componentList.end()) {
         componentList.erase(found);
+        ++componentStamp;
     }
 }
 
@@ -126,6 +127,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     siblings.erase(found);
     parentObject = newParent;
     SiblingList().push_back(std::move(self));
+    transform().MarkWorldDirty();
 
     if (worldPositionStays) {
         transform().SetPosition(worldPosition);
@@ -203,8 +205,7 @@ void GameObject::DeactivateHierarchy() {
         for (size_t i = 0; i < object.componentList.size(); ++i) {
             Component& component = *object.componentList[i];
             if (component.enableSent) {
-                component.enableSent = false;
-                component.OnDisable();
+                component.SendDisable();
             }
         }
     });
@@ -218,8 +219,7 @@ void GameObject::RunDestroyCallbacks() {
             Component& component = *object.componentList[i];
             component.markedForDestroy = true;
             if (component.enableSent) {
-                component.enableSent = false;
-                component.OnDisable();
+                component.SendDisable();
             }
         }
     });

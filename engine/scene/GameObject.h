@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+    // Raised whenever a component is added or removed, for caches of GetComponent results.
+    uint32_t componentRevision() const { return componentStamp; }
 
     // Visits this object and its descendants depth first, parents before children.
     template <class Visitor>
@@ -87,6 +90,7 @@ private:
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> componentList;
     std::vector<std::unique_ptr<GameObject>> childObjects;
+    uint32_t componentStamp = 0;
     bool activeFlag = true;
     bool markedForDestroy = false;
     bool dontDestroyOnLoad = false;
@@ -97,6 +101,7 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
+    static_cast<Component&>(result).phases = Component::PhasesOf<T>();
     Attach(std::move(component));
     return result;
 }
