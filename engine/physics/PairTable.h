@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// State per pair of colliders, keyed by their two ids: a sorted vector searched by halving, with the
+// pairs found this step staged and merged in at the end. The vectors are kept from step to step, so
+// pairs that come and go cost no allocation once they have grown. `Entry` has a uint64_t `key`.
+template <class Entry>
+class PairTable {
+public:
+    // Null when absent; valid until the next Merge or Remove.
+    Entry* Find(uint64_t key) {
+        auto found = std::lower_bound(entries.begin(), entries.end(), key,
+                                      [](const Entry& entry, uint64_t wanted) { return entry.key < wanted; });
+        return found != entries.end() && found->key == key ? &*found : nullptr;
+    }
+    // Findable after the next Merge.
+    Entry& Stage(const Entry& entry) {
+        staged.push_back(entry);
+        return staged.back();
+    }
+    void Merge() {
+        if (staged.empty()) {
+            return;
+        }
+        auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
+        std::sort(staged.begin(), staged.end(), byKey);
+        merged.clear();
+        std::merge(entries.begin(), entries.end(), staged.begin(), staged.end(), std::back_inserter(merged),
+                   byKey);
+        entries.swap(merged);
+        staged.clear();
+    }
+    template <class Predicate>
+    void RemoveIf(Predicate&& drop) {
+        std::erase_if(entries, drop);
+    }
+    void Clear() {
+        entries.clear();
+        staged.clear();
+    }
+    std::vector<Entry>& all() { return entries; }
+
+private:
+    std::vector<Entry> entries;
+    std::vector<Entry> staged;
+    std::vector<Entry> merged;
+};
+
+}  // namespace Engine
