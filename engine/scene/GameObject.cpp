@@ -42,7 +42,7 @@ GameObject::GameObject(std::string objectName, TransformKind kind) : name(std::m
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order of addition.
-    childObjects.clear();
+    childObjects.Clear();
     while (!componentList.empty()) {
         componentList.pop_back();
     }
@@ -53,9 +53,9 @@ GameObject& GameObject::Create(std::string name, GameObject* parent, TransformKi
     GameObject& result = *object;
     result.parentObject = parent;
     if (parent) {
-        parent->childObjects.push_back(std::move(object));
+        parent->childObjects.Add(std::move(object));
     } else {
-        Scene::Current().rootObjects.push_back(std::move(object));
+        Scene::Current().rootObjects.Add(std::move(object));
     }
     return result;
 }
@@ -93,7 +93,7 @@ void GameObject::RemoveComponent(Component& component) {
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
-    for (const auto& child : childObjects) {
+    for (const auto& child : children()) {
         if (child->name == childName) {
             return child.get();
         }
@@ -101,7 +101,7 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
     return nullptr;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
+ChildList& GameObject::SiblingList() {
     return parentObject ? parentObject->childObjects : Scene::Current().rootObjects;
 }
 
@@ -120,13 +120,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     glm::quat worldRotation = transform().rotation();
     glm::vec3 worldScale = transform().lossyScale();
 
-    auto& siblings = SiblingList();
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&](const auto& owned) { return owned.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*found);
-    siblings.erase(found);
+    std::unique_ptr<GameObject> self = SiblingList().Remove(*this);
     parentObject = newParent;
-    SiblingList().push_back(std::move(self));
+    SiblingList().Add(std::move(self));
     transform().MarkWorldDirty();
 
     if (worldPositionStays) {
@@ -145,22 +141,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 int GameObject::SiblingIndex() const {
-    auto& siblings = const_cast<GameObject*>(this)->SiblingList();
-    for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const_cast<GameObject*>(this)->SiblingList().items();
+    return siblingSlot;
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& siblings = SiblingList();
-    int current = SiblingIndex();
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    std::unique_ptr<GameObject> self = std::move(siblings[current]);
-    siblings.erase(siblings.begin() + current);
-    siblings.insert(siblings.begin() + index, std::move(self));
+    SiblingList().Move(*this, index);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -262,12 +248,8 @@ void GameObject::DestroyImmediate(GameObject* object) {
     if (!alive) {
         return;
     }
-    auto& siblings = object->SiblingList();
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&](const auto& owned) { return owned.get() == object; });
-    if (found != siblings.end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*found);
-        siblings.erase(found);
+    if (object->siblingSlot >= 0) {
+        std::unique_ptr<GameObject> doomed = object->SiblingList().Remove(*object);
     }
 }
 

@@ -142,11 +142,13 @@ void Scene::FlushDestroyed() {
             }
         }
     }
+    // Pooled and spawned roots come and go all battle; their holes close once a frame.
+    rootObjects.items();
 }
 
 void Scene::LoadNew() {
     std::vector<Ref<GameObject>> doomed;
-    for (const auto& root : rootObjects) {
+    for (const auto& root : roots()) {
         if (!root->survivesSceneLoad()) {
             doomed.emplace_back(root.get());
         }
@@ -160,8 +162,8 @@ void Scene::LoadNew() {
 }
 
 void Scene::Clear() {
-    while (!rootObjects.empty()) {
-        GameObject::DestroyImmediate(rootObjects.back().get());
+    while (!roots().empty()) {
+        GameObject::DestroyImmediate(roots().back().get());
     }
     pendingObjects.clear();
     pendingComponents.clear();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ class Scene {
 public:
     static Scene& Current();
 
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects.items(); }
 
     void FixedUpdate();
     void Update();
@@ -56,7 +57,7 @@ private:
     void Compact(int phase);
 
     static constexpr int phaseCount = 3;
-    std::vector<std::unique_ptr<GameObject>> rootObjects;
+    ChildList rootObjects;
     // Removal leaves a hole so the order stays and a walk in progress is safe; holes close after it.
     std::vector<Component*> phaseLists[phaseCount];
     size_t phaseHoles[phaseCount] = {};

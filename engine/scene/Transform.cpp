@@ -45,8 +45,11 @@ void Transform::MarkWorldDirty() {
         return;
     }
     worldDirty = true;
-    for (const auto& child : gameObject().children()) {
-        child->transform().MarkWorldDirty();
+    // The slots, not children(): closing holes here could shift a list someone is walking.
+    for (const auto& child : gameObject().childObjects.slots()) {
+        if (child) {
+            child->transform().MarkWorldDirty();
+        }
     }
 }
 

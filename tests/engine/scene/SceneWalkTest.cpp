@@ -221,4 +221,39 @@ TEST_F(SceneWalkTest, CachedWorldPoseFollowsParentsAndReparenting) {
     EXPECT_NEAR(glm::abs(glm::dot(turned, glm::quat(1, 0, 0, 0))), 1.0f, 1e-5f);
 }
 
+std::string Names(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::string names;
+    for (const auto& object : objects) {
+        names += object->name;
+    }
+    return names;
+}
+
+TEST_F(SceneWalkTest, SiblingOrderSurvivesRemovalsReparentingAndMoves) {
+    auto& parent = GameObject::Create("P");
+    std::vector<GameObject*> kids;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        kids.push_back(&GameObject::Create(name, &parent));
+    }
+    GameObject::Destroy(kids[1]);
+    GameObject::DestroyImmediate(kids[3]);
+    RunFrames(1);
+    EXPECT_EQ(Names(parent.children()), "ACE");
+    EXPECT_EQ(kids[4]->SiblingIndex(), 2);
+    kids[4]->SetSiblingIndex(0);
+    EXPECT_EQ(Names(parent.children()), "EAC");
+    EXPECT_EQ(kids[0]->SiblingIndex(), 1);
+    kids[2]->SetParent(nullptr);
+    GameObject::Create("F", &parent);
+    EXPECT_EQ(Names(parent.children()), "EAF");
+    EXPECT_EQ(Names(Engine::Scene::Current().roots()), "PC");
+    EXPECT_EQ(parent.transform().GetChild(2).gameObject().name, "F");
+
+    // Many come and go without the list being read, as pooled objects under one holder do.
+    for (int i = 0; i < 200; ++i) {
+        GameObject::DestroyImmediate(&GameObject::Create("X", &parent));
+    }
+    EXPECT_EQ(Names(parent.children()), "EAF");
+}
+
 }  // namespace
