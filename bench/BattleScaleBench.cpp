@@ -84,8 +84,12 @@ std::pair<Figures, Figures> CountAllocations(const std::function<void()>& work) 
 // The one enemy in a thousand that does work each frame.
 class Worker : public Component {
 public:
+    static inline long updates = 0;
     float value = 0;
-    void Update() override { value += Time::deltaTime; }
+    void Update() override {
+        value += Time::deltaTime;
+        ++updates;
+    }
 };
 
 class StepCounter : public Component {
@@ -146,6 +150,9 @@ void FrameWalk() {
     std::printf("frame walk board: %zu registered components and 12,000 transforms\n",
                 Scene::Current().LiveComponentCount());
     Report("frame walk, 25,000 components, 1,000 working (ms)", "ms", TimeMs([&] { app.RunFrame(); }));
+    Worker::updates = 0;
+    app.RunFrame();
+    std::printf("updates in one frame: %ld\n", Worker::updates);
     Scene::Current().Clear();
     BuildBoard(1000, true);
     Report("frame walk, 37,000 components with renderers (ms)", "ms", TimeMs([&] { app.RunFrame(); }));

@@ -36,6 +36,8 @@ GameObject::GameObject(std::string objectName, TransformKind kind) : name(std::m
     }
     transformComponent = own.get();
     own->owner = this;
+    // Room for the usual few components at once, instead of growing one by one.
+    componentList.reserve(4);
     own->awoken = true;
     componentList.push_back(std::move(own));
 }
