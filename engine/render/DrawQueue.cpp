@@ -155,7 +155,19 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
     keys.StartPass();
     ++passStamp;
     const Planes frustum(viewProjection);
-    for (MeshRenderer* renderer : renderers) {
+    const size_t count = renderers.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Renderers lie scattered over the heap: fetch a few ahead, and their materials and objects.
+        if (i + 8 < count) {
+            __builtin_prefetch(renderers[i + 8]);
+            __builtin_prefetch(&renderers[i + 8]->drawCache);
+        }
+        if (i + 4 < count) {
+            __builtin_prefetch(renderers[i + 4]->material.get());
+            __builtin_prefetch(&renderers[i + 4]->gameObject());
+            __builtin_prefetch(renderers[i + 4]->drawCache.filter);
+        }
+        MeshRenderer* renderer = renderers[i];
         RendererCache& cache = renderer->drawCache;
         if (!Refresh(*renderer, cache)) {
             continue;
