@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace Engine {
@@ -30,8 +31,10 @@ public:
         auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
         std::sort(staged.begin(), staged.end(), byKey);
         merged.clear();
-        std::merge(entries.begin(), entries.end(), staged.begin(), staged.end(), std::back_inserter(merged),
-                   byKey);
+        // Moved, not copied: entries may hold weak handles, whose copies cost atomic counts.
+        std::merge(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()),
+                   std::make_move_iterator(staged.begin()), std::make_move_iterator(staged.end()),
+                   std::back_inserter(merged), byKey);
         entries.swap(merged);
         staged.clear();
     }

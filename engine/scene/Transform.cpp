@@ -74,11 +74,18 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return worldMatrix;
 }
 
+// A root's world pose is its local one: no matrix needed for it (walkers set and read it every step).
 glm::vec3 Transform::position() const {
+    if (worldDirty && !parent()) {
+        return localPositionValue;
+    }
     return glm::vec3(localToWorldMatrix()[3]);
 }
 
 glm::quat Transform::rotation() const {
+    if (worldDirty && !parent()) {
+        return localRotationValue;
+    }
     localToWorldMatrix();
     return worldRotation;
 }
