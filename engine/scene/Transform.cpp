@@ -74,16 +74,17 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return worldMatrix;
 }
 
-// A root's world pose is its local one: no matrix needed for it (walkers set and read it every step).
+// A root's world pose is its local one: no matrix (and no extra cache line) for the walkers and
+// colliders that set and read it every step.
 glm::vec3 Transform::position() const {
-    if (worldDirty && !parent()) {
+    if (!parent()) {
         return localPositionValue;
     }
     return glm::vec3(localToWorldMatrix()[3]);
 }
 
 glm::quat Transform::rotation() const {
-    if (worldDirty && !parent()) {
+    if (!parent()) {
         return localRotationValue;
     }
     localToWorldMatrix();
