@@ -70,10 +70,6 @@ Rigidbody* Collider::attachedRigidbody() const {
     return GetComponent<Rigidbody>();
 }
 
-glm::vec3 Collider::WorldCentre() const {
-    return syncedPosition + syncedRotation * (centerValue * syncedScale);
-}
-
 uint64_t Collider::LatestShapeVersion() {
     return shapeClock;
 }

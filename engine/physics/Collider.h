@@ -61,7 +61,7 @@ private:
     PoseChange ReadPose(bool force);
     // The newest shape version handed out so far.
     static uint64_t LatestShapeVersion();
-    glm::vec3 WorldCentre() const;
+    glm::vec3 WorldCentre() const { return syncedPosition + syncedRotation * (centerValue * syncedScale); }
     void RebuildShape();
 
     bool trigger = false;

@@ -15,9 +15,8 @@ class PairTable {
 public:
     // Null when absent; valid until the next Merge or Remove.
     Entry* Find(uint64_t key) {
-        auto found = std::lower_bound(entries.begin(), entries.end(), key,
-                                      [](const Entry& entry, uint64_t wanted) { return entry.key < wanted; });
-        return found != entries.end() && found->key == key ? &*found : nullptr;
+        auto found = std::lower_bound(keys.begin(), keys.end(), key);
+        return found != keys.end() && *found == key ? &entries[found - keys.begin()] : nullptr;
     }
     // Findable after the next Merge.
     Entry& Stage(const Entry& entry) {
@@ -37,19 +36,31 @@ public:
                    std::back_inserter(merged), byKey);
         entries.swap(merged);
         staged.clear();
+        IndexKeys();
     }
     template <class Predicate>
     void RemoveIf(Predicate&& drop) {
-        std::erase_if(entries, drop);
+        if (std::erase_if(entries, drop) > 0) {
+            IndexKeys();
+        }
     }
     void Clear() {
         entries.clear();
         staged.clear();
+        keys.clear();
     }
     std::vector<Entry>& all() { return entries; }
 
 private:
+    void IndexKeys() {
+        keys.resize(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            keys[i] = entries[i].key;
+        }
+    }
+
     std::vector<Entry> entries;
+    std::vector<uint64_t> keys;  // entries' keys side by side, so the search stays in a few cache lines
     std::vector<Entry> staged;
     std::vector<Entry> merged;
 };
