@@ -167,6 +167,9 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
             __builtin_prefetch(&renderers[i + 4]->gameObject());
             __builtin_prefetch(renderers[i + 4]->drawCache.filter);
         }
+        if (i + 2 < count) {
+            __builtin_prefetch(&renderers[i + 2]->transform());
+        }
         MeshRenderer* renderer = renderers[i];
         RendererCache& cache = renderer->drawCache;
         if (!Refresh(*renderer, cache)) {

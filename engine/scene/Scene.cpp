@@ -127,19 +127,28 @@ void Scene::LateUpdate() {
 
 void Scene::FlushDestroyed() {
     while (!pendingObjects.empty() || !pendingComponents.empty()) {
-        auto components = std::move(pendingComponents);
-        pendingComponents.clear();
+        // Swapped out and, when nothing new came in meanwhile, back in: the lists keep their storage.
+        std::vector<Ref<Component>> components;
+        components.swap(pendingComponents);
         for (auto& ref : components) {
             if (Component* component = ref.Get()) {
                 component->gameObject().RemoveComponent(*component);
             }
         }
-        auto objects = std::move(pendingObjects);
-        pendingObjects.clear();
+        if (pendingComponents.empty()) {
+            components.clear();
+            pendingComponents.swap(components);
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(pendingObjects);
         for (auto& ref : objects) {
             if (GameObject* object = ref.Get()) {
                 GameObject::DestroyImmediate(object);
             }
+        }
+        if (pendingObjects.empty()) {
+            objects.clear();
+            pendingObjects.swap(objects);
         }
     }
     // Pooled and spawned roots come and go all battle; their holes close once a frame.
