@@ -181,6 +181,9 @@ void Scene::Clear() {
     for (int phase = 0; phase < phaseCount; ++phase) {
         Compact(phase);
     }
+    if (iterating == 0) {
+        startQueue.clear();  // only holes are left
+    }
 }
 
 Scene::AwakeBatch::AwakeBatch() {
