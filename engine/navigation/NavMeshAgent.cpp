@@ -156,21 +156,25 @@ bool NavMeshAgent::hasPath() const {
     return agent->targetState == DT_CROWDAGENT_TARGET_VALID && agent->corridor.getPathCount() > 0;
 }
 
-std::vector<glm::vec3> NavMeshAgent::pathCorners() const {
-    std::vector<glm::vec3> corners;
+int NavMeshAgent::StraightPath(float* points) const {
     if (!hasPath()) {
-        return corners;
+        return 0;
     }
     const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
-    float points[maxCorners * 3];
     int count = 0;
     NavMeshSurface::query()->findStraightPath(agent->npos, agent->corridor.getTarget(),
                                               agent->corridor.getPath(), agent->corridor.getPathCount(),
                                               points, nullptr, nullptr, &count, maxCorners);
+    return count;
+}
+
+void NavMeshAgent::pathCorners(std::vector<glm::vec3>& corners) const {
+    corners.clear();
+    float points[maxCorners * 3];
+    const int count = StraightPath(points);
     for (int i = 0; i < count; ++i) {
         corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
     }
-    return corners;
 }
 
 float NavMeshAgent::remainingDistance() const {
@@ -180,10 +184,12 @@ float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) {
         return std::numeric_limits<float>::infinity();
     }
-    auto corners = pathCorners();
+    float points[maxCorners * 3];
+    const int count = StraightPath(points);
     float total = 0;
-    for (size_t i = 1; i < corners.size(); ++i) {
-        total += glm::distance(corners[i - 1], corners[i]);
+    for (int i = 1; i < count; ++i) {
+        total += glm::distance(glm::vec3(points[i * 3 - 3], points[i * 3 - 2], points[i * 3 - 1]),
+                               glm::vec3(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]));
     }
     return total;
 }

@@ -39,8 +39,9 @@ public:
     bool pathPending() const;
     // Along the current path; infinite while the path is pending, 0 without a destination.
     float remainingDistance() const;
-    // From the agent's position to the end of the current path; empty while pending.
-    std::vector<glm::vec3> pathCorners() const;
+    // Fills `corners` (reusing its storage) from the agent's position to the end of the current
+    // path; empty while pending.
+    void pathCorners(std::vector<glm::vec3>& corners) const;
     glm::vec3 velocity() const;
     bool CalculatePath(const glm::vec3& target, NavMeshPath& path) const;
 
@@ -53,6 +54,8 @@ private:
     glm::vec3 position() const;
     void PushParameters();
     void FollowCrowd(float seconds);
+    // The corners into `points` (x, y, z each); returns how many.
+    int StraightPath(float* points) const;
 
     float speedValue = 3.5f;
     float accelerationValue = 8.0f;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -181,7 +180,9 @@ struct NavMeshSurface::State {
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshAgent*> byCrowdIndex;
     std::vector<NavMeshObstacle*> obstacles;
-    std::deque<Ref<NavMeshAgent>> requests;
+    // A queue that keeps its storage: served from `requestHead`, emptied once all are served.
+    std::vector<Ref<NavMeshAgent>> requests;
+    size_t requestHead = 0;
     bool obstaclesDirty = false;
 
     void RemoveAllFromCrowd() {
@@ -193,6 +194,7 @@ struct NavMeshSurface::State {
             agent->requestQueued = false;
         }
         requests.clear();
+        requestHead = 0;
         std::fill(byCrowdIndex.begin(), byCrowdIndex.end(), nullptr);
     }
 
@@ -457,7 +459,14 @@ void NavMeshSurface::Unplace(NavMeshAgent& agent) {
 void NavMeshSurface::QueueRequest(NavMeshAgent& agent) {
     if (!agent.requestQueued) {
         agent.requestQueued = true;
-        state().requests.emplace_back(&agent);
+        State& s = state();
+        // Served entries make room once they are half the queue, so it never grows past twice the backlog.
+        if (s.requestHead > 0 && s.requestHead * 2 >= s.requests.size()) {
+            s.requests.erase(s.requests.begin(),
+                             s.requests.begin() + static_cast<std::ptrdiff_t>(s.requestHead));
+            s.requestHead = 0;
+        }
+        s.requests.emplace_back(&agent);
     }
 }
 
@@ -485,9 +494,12 @@ void NavMeshSurface::Update(float seconds) {
     if (!s.crowd) {
         return;
     }
-    for (int sent = 0; sent < settings.maxRequestsPerUpdate && !s.requests.empty(); ++sent) {
-        NavMeshAgent* agent = s.requests.front().Get();
-        s.requests.pop_front();
+    for (int sent = 0; sent < settings.maxRequestsPerUpdate && s.requestHead < s.requests.size(); ++sent) {
+        NavMeshAgent* agent = s.requests[s.requestHead++].Get();
+        if (s.requestHead == s.requests.size()) {
+            s.requests.clear();
+            s.requestHead = 0;
+        }
         if (!agent || !agent->requestQueued) {
             continue;
         }

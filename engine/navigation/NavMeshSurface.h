@@ -39,7 +39,8 @@ public:
     // False (status invalid) when either end has no mesh near it; partial when the target cannot be reached.
     static bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path);
 
-    // Moves the crowd by `seconds` and the agents' transforms with it; rebuilds after obstacle changes.
+    // Moves the crowd by `seconds` (the fixed step) and the agents' transforms with it; rebuilds after
+    // obstacle changes and hands out queued paths (all that 0 seconds does).
     static void Update(float seconds);
 
     // Debug access.

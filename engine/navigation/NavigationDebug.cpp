@@ -29,8 +29,9 @@ void NavigationDebug::CollectLines(std::vector<DebugLine>& lines) {
             }
         }
     }
+    std::vector<glm::vec3> corners;
     for (const NavMeshAgent* agent : NavMeshSurface::agents()) {
-        auto corners = agent->pathCorners();
+        agent->pathCorners(corners);
         for (size_t i = 1; i < corners.size(); ++i) {
             lines.push_back({corners[i - 1] + lift, corners[i] + lift, pathColor});
         }

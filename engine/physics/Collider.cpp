@@ -50,6 +50,14 @@ void Collider::ShapeChanged() {
     }
 }
 
+void Collider::ShapeChangedInPlace() {
+    if (worldSlot >= 0 && !drivesBody) {
+        PhysicsWorld::Instance().Reshape(*this);
+    } else {
+        ShapeChanged();
+    }
+}
+
 glm::vec3 Collider::ClosestPointOnBounds(const glm::vec3& point) const {
     return glm::clamp(point, shape.boundsMin, shape.boundsMax);
 }
@@ -60,10 +68,6 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& point) const {
 
 Rigidbody* Collider::attachedRigidbody() const {
     return GetComponent<Rigidbody>();
-}
-
-glm::vec3 Collider::WorldCentre() const {
-    return syncedPosition + syncedRotation * (centerValue * syncedScale);
 }
 
 uint64_t Collider::LatestShapeVersion() {

@@ -49,6 +49,9 @@ protected:
     virtual std::unique_ptr<btCollisionShape> CreateBulletShape(const glm::vec3& scale) const = 0;
     // Called by subclasses when their size or mesh changes.
     void ShapeChanged();
+    // The same for a change Bullet's object need not see (it stands in for a trigger): the world
+    // shape and the broadphase box are redone in place.
+    void ShapeChangedInPlace();
 
 private:
     friend class PhysicsWorld;
@@ -58,7 +61,7 @@ private:
     PoseChange ReadPose(bool force);
     // The newest shape version handed out so far.
     static uint64_t LatestShapeVersion();
-    glm::vec3 WorldCentre() const;
+    glm::vec3 WorldCentre() const { return syncedPosition + syncedRotation * (centerValue * syncedScale); }
     void RebuildShape();
 
     bool trigger = false;

@@ -31,6 +31,7 @@ bool Usable(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
 }  // namespace
 
 void MeshCollider::SetMesh(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices) {
+    const bool wasUsable = !localTriangles.empty();
     localTriangles.clear();
     size_t dropped = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -57,7 +58,13 @@ void MeshCollider::SetMesh(const std::vector<glm::vec3>& vertices, const std::ve
         Log::Warning("MeshCollider on " + name() +
                      ": the mesh has no usable triangles; the collider is inactive");
     }
-    ShapeChanged();
+    // A swinging fan changes its mesh every second: as a trigger it is tested by our own shapes, so
+    // its Bullet object stays and only the world shape is redone.
+    if (isTrigger() && wasUsable && !localTriangles.empty()) {
+        ShapeChangedInPlace();
+    } else {
+        ShapeChanged();
+    }
 }
 
 void MeshCollider::DescribeShape(const glm::vec3& worldCentre, const glm::quat& rotation,
@@ -73,6 +80,10 @@ void MeshCollider::DescribeShape(const glm::vec3& worldCentre, const glm::quat& 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateBulletShape(const glm::vec3& scale) const {
     if (localTriangles.empty()) {
         return nullptr;
+    }
+    // Bullet never tests a trigger's shape (trigger pairs and queries use ours), so it gets a stand-in.
+    if (isTrigger()) {
+        return std::make_unique<btEmptyShape>();
     }
     auto mesh = std::make_unique<btTriangleMesh>();
     for (size_t i = 0; i < localTriangles.size(); i += 3) {

@@ -9,6 +9,7 @@ namespace Engine {
 
 // A triangle mesh in the object's local space, replaceable at run time (the hitters' fans).
 // Degenerate triangles are dropped; a mesh with none left keeps the collider out of the world.
+// A trigger's new mesh is taken in place; a solid one is handed to Bullet afresh.
 class MeshCollider : public Collider {
 public:
     void SetMesh(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices);

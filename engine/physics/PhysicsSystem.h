@@ -4,9 +4,9 @@ namespace Engine {
 
 class Application;
 
-// Plugs physics and navigation into the frame loop: the physics step after each fixed update, the
-// crowd after Update, trigger exits of departed colliders after LateUpdate; registers the component
-// types for templates.
+// Plugs physics and navigation into the frame loop: the crowd and then the physics step after each
+// fixed update, nav mesh rebuilds and path requests after Update, trigger exits of departed colliders after
+// LateUpdate; registers the component types for templates.
 class PhysicsSystem {
 public:
     static void Install(Application& app);

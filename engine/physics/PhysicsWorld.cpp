@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BulletAllocator.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerCollisionMatrix.h"
@@ -97,6 +98,7 @@ PhysicsWorld& PhysicsWorld::Instance() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+    BulletAllocator::Install();
     CreateBulletWorld();
     worldAlive = true;
 }
@@ -131,9 +133,9 @@ void PhysicsWorld::Reset() {
     while (!colliders.empty()) {
         Remove(*colliders.back());
     }
-    triggerContacts.clear();
-    stillPairs.clear();
-    solidContacts.clear();
+    triggerContacts.Clear();
+    stillPairs.Clear();
+    solidContacts.Clear();
     events.clear();
     rays.clear();
     gravity = glm::vec3(0.0f, -9.81f, 0.0f);
@@ -233,6 +235,11 @@ void PhysicsWorld::Refresh(Collider& collider) {
     if (collider.isActiveAndEnabled()) {
         Add(collider);
     }
+}
+
+void PhysicsWorld::Reshape(Collider& collider) {
+    collider.ReadPose(true);
+    UpdateProxy(collider, true);
 }
 
 void PhysicsWorld::UpdateProxy(Collider& collider, bool force) {
@@ -340,12 +347,9 @@ void PhysicsWorld::FindTriggerPairs() {
         if (!Present(first) || !Present(second) || !TriggerPairOverlaps(*first, *second)) {
             continue;
         }
-        auto [found, inserted] = triggerContacts.try_emplace(PairKey(first->id, second->id));
-        Contact& contact = found->second;
-        if (inserted) {
-            contact.first = first;
-            contact.second = second;
-        }
+        const uint64_t key = PairKey(first->id, second->id);
+        Contact* known = triggerContacts.Find(key);
+        Contact& contact = known ? *known : triggerContacts.Stage({key, first, second});
         contact.step = stepCount;
         events.push_back(
             {contact.firstEntered ? EventKind::TriggerStay : EventKind::TriggerEnter, first, second, {}});
@@ -353,16 +357,16 @@ void PhysicsWorld::FindTriggerPairs() {
             {contact.secondEntered ? EventKind::TriggerStay : EventKind::TriggerEnter, second, first, {}});
         contact.firstEntered = contact.secondEntered = true;
     }
-    std::erase_if(stillPairs, [this](const auto& entry) { return entry.second.step != stepCount; });
-    for (auto it = triggerContacts.begin(); it != triggerContacts.end();) {
-        if (it->second.step == stepCount) {
-            ++it;
-            continue;
+    stillPairs.RemoveIf([this](const StillPair& pair) { return pair.step != stepCount; });
+    stillPairs.Merge();
+    for (const Contact& contact : triggerContacts.all()) {
+        if (contact.step != stepCount) {
+            events.push_back({EventKind::TriggerExit, contact.first, contact.second, {}});
+            events.push_back({EventKind::TriggerExit, contact.second, contact.first, {}});
         }
-        events.push_back({EventKind::TriggerExit, it->second.first, it->second.second, {}});
-        events.push_back({EventKind::TriggerExit, it->second.second, it->second.first, {}});
-        it = triggerContacts.erase(it);
     }
+    triggerContacts.RemoveIf([this](const Contact& contact) { return contact.step != stepCount; });
+    triggerContacts.Merge();
 }
 
 bool PhysicsWorld::TriggerPairOverlaps(Collider& first, Collider& second) {
@@ -372,14 +376,16 @@ bool PhysicsWorld::TriggerPairOverlaps(Collider& first, Collider& second) {
     if (version > versionBeforeStep) {
         return first.shape.Overlaps(second.shape);
     }
-    auto [found, inserted] = stillPairs.try_emplace(PairKey(first.id, second.id));
-    StillPair& pair = found->second;
-    if (inserted || pair.version != version) {
-        pair.version = version;
-        pair.overlaps = first.shape.Overlaps(second.shape);
+    const uint64_t key = PairKey(first.id, second.id);
+    StillPair* known = stillPairs.Find(key);
+    if (!known) {
+        known = &stillPairs.Stage({key, version, 0, first.shape.Overlaps(second.shape)});
+    } else if (known->version != version) {
+        known->version = version;
+        known->overlaps = first.shape.Overlaps(second.shape);
     }
-    pair.step = stepCount;
-    return pair.overlaps;
+    known->step = stepCount;
+    return known->overlaps;
 }
 
 void PhysicsWorld::FindCollisions() {
@@ -391,9 +397,14 @@ void PhysicsWorld::FindCollisions() {
         }
         Collider* first = ColliderOf(manifold->getBody0());
         Collider* second = ColliderOf(manifold->getBody1());
-        auto [found, inserted] = solidContacts.try_emplace(PairKey(first->id, second->id), stepCount);
-        found->second = stepCount;
-        if (!inserted || !Present(first) || !Present(second)) {
+        const uint64_t key = PairKey(first->id, second->id);
+        SolidContact* known = solidContacts.Find(key);
+        if (known) {
+            known->step = stepCount;
+            continue;
+        }
+        solidContacts.Stage({key, stepCount});
+        if (!Present(first) || !Present(second)) {
             continue;
         }
         const btManifoldPoint& point = manifold->getContactPoint(0);
@@ -409,22 +420,21 @@ void PhysicsWorld::FindCollisions() {
         events.push_back({EventKind::CollisionEnter, first, second, seenByFirst});
         events.push_back({EventKind::CollisionEnter, second, first, seenBySecond});
     }
-    for (auto it = solidContacts.begin(); it != solidContacts.end();) {
-        it = it->second == stepCount ? std::next(it) : solidContacts.erase(it);
-    }
+    solidContacts.RemoveIf([this](const SolidContact& contact) { return contact.step != stepCount; });
+    solidContacts.Merge();
 }
 
 void PhysicsWorld::DeliverDepartures() {
-    for (auto it = triggerContacts.begin(); it != triggerContacts.end();) {
-        Contact& contact = it->second;
-        if (Present(contact.first.Get()) && Present(contact.second.Get())) {
-            ++it;
-            continue;
+    auto departed = [this](const Contact& contact) {
+        return !Present(contact.first.Get()) || !Present(contact.second.Get());
+    };
+    for (const Contact& contact : triggerContacts.all()) {
+        if (departed(contact)) {
+            events.push_back({EventKind::TriggerExit, contact.first, contact.second, {}});
+            events.push_back({EventKind::TriggerExit, contact.second, contact.first, {}});
         }
-        events.push_back({EventKind::TriggerExit, contact.first, contact.second, {}});
-        events.push_back({EventKind::TriggerExit, contact.second, contact.first, {}});
-        it = triggerContacts.erase(it);
     }
+    triggerContacts.RemoveIf(departed);
     Deliver();
 }
 

@@ -4,11 +4,11 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/DebugLine.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PairTable.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Ref.h"
 
@@ -72,6 +72,8 @@ private:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Refresh(Collider& collider);
+    // A new world shape for a collider whose Bullet object stays as it is.
+    void Reshape(Collider& collider);
     void UpdateProxy(Collider& collider, bool force);
     void WriteBackBodies();
     void FindTriggerPairs();
@@ -88,6 +90,7 @@ private:
     };
     // The exact test of a trigger pair whose sides both stood still, kept while they do.
     struct StillPair {
+        uint64_t key = 0;
         uint64_t version = 0;
         uint64_t step = 0;
         bool overlaps = false;
@@ -95,6 +98,7 @@ private:
     bool TriggerPairOverlaps(Collider& first, Collider& second);
 
     struct Contact {
+        uint64_t key = 0;
         Ref<Collider> first, second;
         uint64_t step = 0;
         bool firstEntered = false, secondEntered = false;
@@ -109,9 +113,13 @@ private:
 
     std::vector<Collider*> colliders;
     std::vector<Collider*> candidates;
-    std::unordered_map<uint64_t, Contact> triggerContacts;
-    std::unordered_map<uint64_t, uint64_t> solidContacts;
-    std::unordered_map<uint64_t, StillPair> stillPairs;
+    struct SolidContact {
+        uint64_t key = 0;
+        uint64_t step = 0;
+    };
+    PairTable<Contact> triggerContacts;
+    PairTable<SolidContact> solidContacts;
+    PairTable<StillPair> stillPairs;
     uint64_t versionBeforeStep = 0;
     std::vector<Event> events;
     std::vector<DebugRay> rays;

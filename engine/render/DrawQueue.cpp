@@ -1,22 +1,60 @@
 #include "engine/render/DrawQueue.h"
 
 #include <algorithm>
+#include <compare>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <map>
-#include <tuple>
+#include <string>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
 
 namespace {
 
-using Key = std::tuple<const Mesh*, std::string, const Texture*, const Texture*, const Texture*, bool>;
+struct KeyFields {
+    const Mesh* mesh;
+    std::string shader;
+    const Texture* mainTexture;
+    const Texture* positionTexture;
+    const Texture* normalTexture;
+    bool transparent;
+    auto operator<=>(const KeyFields&) const = default;
+};
+
+// Every distinct group key seen, numbered. Renderers keep their numbers; the table starts afresh
+// (a new epoch) between passes once it has grown large, and renderers then number themselves again.
+struct KeyTable {
+    std::map<KeyFields, int> numbers;
+    std::vector<const KeyFields*> fields;
+    uint32_t epoch = 0;
+
+    int Number(KeyFields key) {
+        auto [found, added] = numbers.try_emplace(std::move(key), static_cast<int>(fields.size()));
+        if (added) {
+            fields.push_back(&found->first);
+        }
+        return found->second;
+    }
+    void StartPass() {
+        if (fields.size() > 4096) {
+            numbers.clear();
+            fields.clear();
+            ++epoch;
+        }
+    }
+};
+
+KeyTable& Keys() {
+    static KeyTable table;
+    return table;
+}
 
 struct Planes {
     glm::vec4 plane[6];
@@ -42,89 +80,179 @@ struct Planes {
     }
 };
 
+// Brings the renderer's cached filter, key and world figures up to date; false when it has
+// nothing to draw.
+bool Refresh(const MeshRenderer& renderer, DrawQueue::RendererCache& cache) {
+    const GameObject& object = renderer.gameObject();
+    if (cache.componentRevision != object.componentRevision()) {
+        cache.filter = renderer.GetComponent<MeshFilter>();
+        cache.componentRevision = object.componentRevision();
+    }
+    const Material* material = renderer.material.get();
+    if (!material || !cache.filter || !cache.filter->mesh || cache.filter->mesh->indices.empty()) {
+        return false;
+    }
+    const Mesh* mesh = cache.filter->mesh.get();
+    if (material != cache.material || material->revision() != cache.materialRevision) {
+        cache.material = material;
+        cache.materialRevision = material->revision();
+        cache.clipStart = material->GetFloat("_DT");
+        cache.clipLength = material->GetFloat("_Length");
+        const Texture* positions = material->GetTexture("_PosTex").get();
+        const Texture* normals = material->GetTexture("_NormTex").get();
+        if (positions != cache.positionTexture || normals != cache.normalTexture) {
+            cache.positionTexture = positions;
+            cache.normalTexture = normals;
+            cache.key = -1;
+        }
+    }
+    KeyTable& keys = Keys();
+    const bool shapeChanged = mesh != cache.mesh || mesh->revision != cache.meshRevision;
+    if (cache.key < 0 || cache.keyEpoch != keys.epoch || shapeChanged ||
+        mesh->lowDetail.get() != cache.lowDetailMesh || material->mainTexture.get() != cache.mainTexture ||
+        material->transparent != cache.transparent || keys.fields[cache.key]->shader != material->shader) {
+        cache.mesh = mesh;
+        cache.lowDetailMesh = mesh->lowDetail.get();
+        cache.mainTexture = material->mainTexture.get();
+        cache.transparent = material->transparent;
+        cache.keyEpoch = keys.epoch;
+        KeyFields key{mesh,
+                      material->shader,
+                      cache.mainTexture,
+                      cache.positionTexture,
+                      cache.normalTexture,
+                      cache.transparent};
+        cache.key = keys.Number(key);
+        if (cache.lowDetailMesh) {
+            key.mesh = cache.lowDetailMesh;
+            cache.lowDetailKey = keys.Number(std::move(key));
+        }
+    }
+    const Transform& transform = renderer.transform();
+    if (shapeChanged || transform.worldRevision() != cache.worldRevision) {
+        cache.meshRevision = mesh->revision;
+        cache.worldRevision = transform.worldRevision();
+        const glm::mat4& model = transform.localToWorldMatrix();
+        cache.model = model;
+        cache.normal = glm::inverseTranspose(glm::mat3(model));
+        const Bounds box = mesh->bounds();
+        cache.centre = glm::vec3(model * glm::vec4(box.center(), 1.0f));
+        cache.scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+        cache.radius = glm::length(box.extents()) * cache.scale;
+    }
+    return true;
+}
+
 }  // namespace
 
 void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
-                      float pixelsPerUnit, const glm::vec3& eye) {
+                      float pixelsPerUnit) {
     groupList.clear();
-    instanceList.clear();
+    visible.clear();
+    transparentVisible.clear();
+    KeyTable& keys = Keys();
+    keys.StartPass();
+    ++passStamp;
     const Planes frustum(viewProjection);
-    std::map<Key, size_t> groupOf;
-    std::vector<std::vector<InstanceData>> members;
-    for (MeshRenderer* renderer : renderers) {
-        const Material* material = renderer->material.get();
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        if (!material || !filter || !filter->mesh || filter->mesh->indices.empty()) {
+    const size_t count = renderers.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Renderers lie scattered over the heap: fetch a few ahead, and their materials and objects.
+        if (i + 8 < count) {
+            __builtin_prefetch(renderers[i + 8]);
+            __builtin_prefetch(&renderers[i + 8]->drawCache);
+        }
+        if (i + 4 < count) {
+            __builtin_prefetch(renderers[i + 4]->material.get());
+            __builtin_prefetch(&renderers[i + 4]->gameObject());
+            __builtin_prefetch(renderers[i + 4]->drawCache.filter);
+        }
+        if (i + 2 < count) {
+            __builtin_prefetch(&renderers[i + 2]->transform());
+        }
+        MeshRenderer* renderer = renderers[i];
+        RendererCache& cache = renderer->drawCache;
+        if (!Refresh(*renderer, cache)) {
             continue;
         }
-        if (pass == Pass::Shadow && (!renderer->castShadows || material->transparent)) {
+        if (pass == Pass::Shadow && (!renderer->castShadows || cache.transparent)) {
             continue;
         }
-        const glm::mat4 model = renderer->transform().localToWorldMatrix();
-        const Bounds box = filter->mesh->bounds();
-        const glm::vec3 centre = glm::vec3(model * glm::vec4(box.center(), 1.0f));
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
-        if (!frustum.Sees(centre, glm::length(box.extents()) * scale)) {
+        if (!frustum.Sees(cache.centre, cache.radius)) {
             continue;
         }
-        std::shared_ptr<const Mesh> mesh = filter->mesh;
-        if (mesh->lowDetail) {
-            const float w = (viewProjection * glm::vec4(centre, 1.0f)).w;
-            if (w > 0.0f && mesh->lowDetailError * scale * pixelsPerUnit < w) {
-                mesh = mesh->lowDetail;
-            }
+        const glm::vec4 clip = viewProjection * glm::vec4(cache.centre, 1.0f);
+        const std::shared_ptr<const Mesh>* mesh = &cache.filter->mesh;
+        int key = cache.key;
+        if (cache.lowDetailMesh && clip.w > 0.0f &&
+            (*mesh)->lowDetailError * cache.scale * pixelsPerUnit < clip.w) {
+            mesh = &(*mesh)->lowDetail;
+            key = cache.lowDetailKey;
         }
-        const Key key{mesh.get(),
-                      material->shader,
-                      material->mainTexture.get(),
-                      material->GetTexture("_PosTex").get(),
-                      material->GetTexture("_NormTex").get(),
-                      material->transparent};
-        auto [found, added] = groupOf.try_emplace(key, groupList.size());
-        if (added) {
+        // Clip z grows with the distance into the view, for perspective and orthographic cameras alike.
+        (cache.transparent ? transparentVisible : visible)
+            .push_back({renderer, mesh, key, clip.z, visible.size() + transparentVisible.size()});
+    }
+    if (keyPass.size() < keys.fields.size()) {
+        keyPass.resize(keys.fields.size(), 0);
+        groupOfKey.resize(keys.fields.size(), 0);
+    }
+    // Opaque groups in order of first appearance, then transparent renderers far to near.
+    for (const Visible& item : visible) {
+        if (keyPass[item.key] != passStamp) {
+            keyPass[item.key] = passStamp;
+            groupOfKey[item.key] = static_cast<int>(groupList.size());
             Group group;
-            group.mesh = mesh;
-            group.material = material;
-            group.transparent = material->transparent;
-            groupList.push_back(group);
-            members.emplace_back();
+            group.mesh = *item.mesh;
+            group.material = item.renderer->drawCache.material;
+            groupList.push_back(std::move(group));
         }
-        InstanceData data;
-        data.model = model;
-        data.normal = glm::inverseTranspose(glm::mat3(model));
-        data.color = {material->color.r, material->color.g, material->color.b, material->color.a};
-        data.params = {material->GetFloat("_DT"), material->GetFloat("_Length"),
-                       renderer->receiveShadows ? 1.0f : 0.0f, 0.0f};
-        members[found->second].push_back(data);
-        if (material->transparent) {
-            groupList[found->second].sortDepth =
-                std::max(groupList[found->second].sortDepth, glm::length(centre - eye));
-        }
+        ++groupList[groupOfKey[item.key]].instanceCount;
     }
-    // Opaque first, then transparent far to near.
-    std::vector<size_t> order(groupList.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-        const Group& ga = groupList[a];
-        const Group& gb = groupList[b];
-        if (ga.transparent != gb.transparent) {
-            return !ga.transparent;
-        }
-        return ga.transparent && ga.sortDepth > gb.sortDepth;
+    const size_t opaqueGroups = groupList.size();
+    std::sort(transparentVisible.begin(), transparentVisible.end(), [](const Visible& a, const Visible& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });
-    std::vector<Group> sorted;
-    sorted.reserve(order.size());
-    for (size_t index : order) {
-        Group group = groupList[index];
-        group.firstInstance = instanceList.size();
-        group.instanceCount = members[index].size();
-        instanceList.insert(instanceList.end(), members[index].begin(), members[index].end());
-        sorted.push_back(group);
+    int lastKey = -1;
+    for (const Visible& item : transparentVisible) {
+        if (groupList.size() == opaqueGroups || item.key != lastKey) {
+            Group group;
+            group.mesh = *item.mesh;
+            group.material = item.renderer->drawCache.material;
+            group.transparent = true;
+            group.sortDepth = item.depth;
+            groupList.push_back(std::move(group));
+            lastKey = item.key;
+        }
+        ++groupList.back().instanceCount;
     }
-    groupList = std::move(sorted);
+    size_t total = 0;
+    cursor.resize(groupList.size());
+    for (size_t g = 0; g < groupList.size(); ++g) {
+        groupList[g].firstInstance = total;
+        cursor[g] = total;
+        total += groupList[g].instanceCount;
+    }
+    if (instanceList.size() < total) {
+        instanceList.resize(total);
+    }
+    instanceCount = total;
+    auto write = [&](const Visible& item, size_t at) {
+        const RendererCache& cache = item.renderer->drawCache;
+        const Color& color = cache.material->color;
+        InstanceData& data = instanceList[at];
+        data.model = cache.model;
+        data.normal = cache.normal;
+        data.color = {color.r, color.g, color.b, color.a};
+        data.params = {cache.clipStart, cache.clipLength, item.renderer->receiveShadows ? 1.0f : 0.0f, 0.0f};
+    };
+    for (const Visible& item : visible) {
+        write(item, cursor[groupOfKey[item.key]]++);
+    }
+    size_t next = opaqueGroups < groupList.size() ? groupList[opaqueGroups].firstInstance : total;
+    for (const Visible& item : transparentVisible) {
+        write(item, next++);
+    }
 }
 
 }  // namespace Engine

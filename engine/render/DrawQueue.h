@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/InstanceData.h"
@@ -10,11 +12,14 @@ namespace Engine {
 
 class Material;
 class Mesh;
+class MeshFilter;
 class MeshRenderer;
 class Texture;
 
 // Visible renderers grouped into instanced draws: one group per mesh, shader and texture set, so
-// objects that differ only in colour or animation timing share a draw call.
+// objects that differ only in colour or animation timing share a draw call. Each renderer keeps its
+// group key and world-space figures, refreshed only when its filter, mesh, material or transform
+// changes; the buffers are reused from pass to pass.
 class DrawQueue {
 public:
     struct Group {
@@ -23,23 +28,62 @@ public:
         bool transparent = false;
         size_t firstInstance = 0;
         size_t instanceCount = 0;
-        float sortDepth = 0.0f;  // transparent groups draw far to near
+        float sortDepth = 0.0f;  // clip depth of a transparent run; they draw far to near
     };
     enum class Pass { Camera, Shadow };
+
+    // What a renderer last resolved (kept on the renderer).
+    struct RendererCache {
+        const MeshFilter* filter = nullptr;
+        uint32_t componentRevision = ~0u;
+        const Mesh* mesh = nullptr;
+        const Mesh* lowDetailMesh = nullptr;
+        uint64_t meshRevision = 0;
+        const Material* material = nullptr;
+        uint32_t materialRevision = ~0u;
+        const Texture* mainTexture = nullptr;
+        const Texture* positionTexture = nullptr;
+        const Texture* normalTexture = nullptr;
+        bool transparent = false;
+        float clipStart = 0.0f, clipLength = 0.0f;
+        uint32_t keyEpoch = ~0u;
+        int key = -1, lowDetailKey = -1;  // -1: nothing to draw
+        uint32_t worldRevision = ~0u;
+        glm::mat4 model{1.0f};
+        glm::mat3 normal{1.0f};
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f, scale = 1.0f;
+    };
 
     // Collects the renderers inside the six planes of `viewProjection`; the shadow pass takes only
     // opaque shadow casters. A length L at clip depth w spans L * pixelsPerUnit / w pixels (w is 1
     // for the light's orthographic view); meshes whose low-detail variant strays by less than a
-    // pixel draw that variant.
+    // pixel draw that variant. Transparent renderers draw one by one far to near in view depth,
+    // runs of neighbours with one key sharing a draw.
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
-               float pixelsPerUnit, const glm::vec3& eye = glm::vec3(0.0f));
+               float pixelsPerUnit);
 
     const std::vector<Group>& groups() const { return groupList; }
-    const std::vector<InstanceData>& instances() const { return instanceList; }
+    std::span<const InstanceData> instances() const { return {instanceList.data(), instanceCount}; }
 
 private:
+    struct Visible {
+        const MeshRenderer* renderer;
+        const std::shared_ptr<const Mesh>* mesh;
+        int key;
+        float depth;
+        size_t order;
+    };
+
     std::vector<Group> groupList;
-    std::vector<InstanceData> instanceList;
+    std::vector<InstanceData> instanceList;  // grows only; the first instanceCount are this pass's
+    size_t instanceCount = 0;
+    std::vector<Visible> visible;
+    std::vector<Visible> transparentVisible;
+    std::vector<int> groupOfKey;  // per key this pass, valid where keyPass matches
+    std::vector<uint32_t> keyPass;
+    std::vector<size_t> cursor;
+    uint32_t passStamp = 0;
 };
 
 }  // namespace Engine

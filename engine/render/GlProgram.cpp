@@ -82,7 +82,7 @@ void GlProgram::Use() const {
 }
 
 int GlProgram::Location(const char* uniform) {
-    auto found = locations.find(uniform);
+    auto found = locations.find(std::string_view(uniform));
     if (found != locations.end()) {
         return found->second;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Engine {
@@ -36,7 +38,12 @@ private:
     std::string label;
     uint32_t program = 0;
     bool built = false;
-    std::unordered_map<std::string, int> locations;
+    // Looked up by the name as given, with no temporary string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations;
 };
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 
@@ -23,20 +25,23 @@ public:
     std::shared_ptr<Texture> mainTexture;  // null: plain white
     bool transparent = false;              // alpha blended, drawn after opaque objects, casts no shadow
 
-    void SetFloat(const std::string& name, float value) { floats[name] = value; }
-    float GetFloat(const std::string& name, float fallback = 0.0f) const;
-    bool HasFloat(const std::string& name) const { return floats.contains(name); }
-    void SetVector(const std::string& name, const glm::vec4& value) { vectors[name] = value; }
-    glm::vec4 GetVector(const std::string& name, const glm::vec4& fallback = glm::vec4(0.0f)) const;
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture);
-    std::shared_ptr<Texture> GetTexture(const std::string& name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name, float fallback = 0.0f) const;
+    bool HasFloat(std::string_view name) const { return floats.contains(name); }
+    void SetVector(std::string_view name, const glm::vec4& value);
+    glm::vec4 GetVector(std::string_view name, const glm::vec4& fallback = glm::vec4(0.0f)) const;
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+    std::shared_ptr<Texture> GetTexture(std::string_view name) const;
+    // Raised by every Set call, so the draw queue re-reads the named properties only after a change.
+    uint32_t revision() const { return revisionValue; }
 
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
 private:
-    std::map<std::string, float> floats;
-    std::map<std::string, glm::vec4> vectors;
-    std::map<std::string, std::shared_ptr<Texture>> textures;
+    std::map<std::string, float, std::less<>> floats;
+    std::map<std::string, glm::vec4, std::less<>> vectors;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    uint32_t revisionValue = 0;
 };
 
 }  // namespace Engine

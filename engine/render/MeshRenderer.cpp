@@ -14,11 +14,11 @@ MeshRenderer::MeshRenderer() : material(std::make_shared<Material>()) {}
 MeshRenderer::MeshRenderer(std::shared_ptr<Material> sharedMaterial) : material(std::move(sharedMaterial)) {}
 
 void MeshRenderer::OnEnable() {
-    Enabled().Add(this);
+    Enabled().Add(this, enabledSlot);
 }
 
 void MeshRenderer::OnDisable() {
-    Enabled().Remove(this);
+    Enabled().Remove(enabledSlot);
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/ComponentList.h"
+#include "engine/render/DrawQueue.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +22,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     static const std::vector<MeshRenderer*>& enabledRenderers();
+
+private:
+    friend class DrawQueue;
+
+    int enabledSlot = -1;
+    DrawQueue::RendererCache drawCache;
 };
 
 }  // namespace Engine

@@ -195,8 +195,7 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
         glDisable(GL_BLEND);
         const glm::mat4 viewProj = camera->viewProjectionMatrix();
         const float pixelsPerUnit = camera->projectionMatrix()[1][1] * float(height) * 0.5f;
-        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit,
-                    cameraPosition);
+        queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit);
         DrawGroups(queue, false, viewProj);
         decalRenderer.Draw(viewProj,
                            {lightViewProj, lightDir, lightColor, Rgb(RenderSettings::ambientLight),

@@ -31,12 +31,22 @@ void Component::SetEnabled(bool value) {
         return;
     }
     if (value && !enableSent) {
-        enableSent = true;
-        OnEnable();
+        SendEnable();
     } else if (!value && enableSent) {
-        enableSent = false;
-        OnDisable();
+        SendDisable();
     }
+}
+
+void Component::SendEnable() {
+    enableSent = true;
+    Scene::Current().Enlist(*this);
+    OnEnable();
+}
+
+void Component::SendDisable() {
+    enableSent = false;
+    Scene::Current().Delist(*this);
+    OnDisable();
 }
 
 void Component::RunAwake() {
@@ -45,8 +55,7 @@ void Component::RunAwake() {
         Awake();
     }
     if (enabledSelf && !enableSent && !markedForDestroy && owner->activeInHierarchy()) {
-        enableSent = true;
-        OnEnable();
+        SendEnable();
     }
 }
 

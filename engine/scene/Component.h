@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -62,14 +64,24 @@ public:
     bool IsAwake() const { return awoken; }
     bool IsStarted() const { return started; }
 
+    // The per-frame calls a type overrides; the scene walks a component only for those.
+    enum PhaseBit : uint8_t { FixedUpdatePhase = 1, UpdatePhase = 2, LateUpdatePhase = 4 };
+    template <class T>
+    static constexpr uint8_t PhasesOf();
+
 private:
     friend class GameObject;
     friend class Scene;
 
     void RunAwake();
     void RunStartIfNeeded();
+    void SendEnable();
+    void SendDisable();
 
     GameObject* owner = nullptr;
+    uint8_t phases = 0;
+    int phaseSlot[3] = {-1, -1, -1};
+    int startSlot = -1;
     bool enabledSelf = true;
     bool awoken = false;
     bool started = false;
@@ -77,6 +89,24 @@ private:
     bool markedForDestroy = false;
     int sceneSlot = -1;
 };
+
+// An override declared private or protected cannot be named here; it is an override all the same.
+#define ZENKEL_OVERRIDES(T, method)                                              \
+    [] {                                                                         \
+        if constexpr (requires { &T::method; }) {                                \
+            return !std::is_same_v<decltype(&T::method), void (Component::*)()>; \
+        } else {                                                                 \
+            return true;                                                         \
+        }                                                                        \
+    }()
+
+template <class T>
+constexpr uint8_t Component::PhasesOf() {
+    return (ZENKEL_OVERRIDES(T, FixedUpdate) ? FixedUpdatePhase : 0) |
+           (ZENKEL_OVERRIDES(T, Update) ? UpdatePhase : 0) |
+           (ZENKEL_OVERRIDES(T, LateUpdate) ? LateUpdatePhase : 0);
+}
+#undef ZENKEL_OVERRIDES
 
 }  // namespace Engine
 

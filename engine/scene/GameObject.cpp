@@ -36,13 +36,15 @@ GameObject::GameObject(std::string objectName, TransformKind kind) : name(std::m
     }
     transformComponent = own.get();
     own->owner = this;
+    // Room for the usual few components at once, instead of growing one by one.
+    componentList.reserve(4);
     own->awoken = true;
     componentList.push_back(std::move(own));
 }
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order of addition.
-    childObjects.clear();
+    childObjects.Clear();
     while (!componentList.empty()) {
         componentList.pop_back();
     }
@@ -53,9 +55,9 @@ GameObject& GameObject::Create(std::string name, GameObject* parent, TransformKi
     GameObject& result = *object;
     result.parentObject = parent;
     if (parent) {
-        parent->childObjects.push_back(std::move(object));
+        parent->childObjects.Add(std::move(object));
     } else {
-        Scene::Current().rootObjects.push_back(std::move(object));
+        Scene::Current().rootObjects.Add(std::move(object));
     }
     return result;
 }
@@ -64,6 +66,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner = this;
     componentList.push_back(std::move(component));
+    ++componentStamp;
     Scene& scene = Scene::Current();
     scene.Register(added);
     if (scene.batchDepth == 0 && activeInHierarchy()) {
@@ -78,8 +81,7 @@ void GameObject::RemoveComponent(Component& component) {
         return;
     }
     if (component.enableSent) {
-        component.enableSent = false;
-        component.OnDisable();
+        component.SendDisable();
     }
     if (component.awoken) {
         component.OnDestroy();
@@ -88,11 +90,12 @@ void GameObject::RemoveComponent(Component& component) {
                               [&](const auto& owned) { return owned.get() == &component; });
     if (found != componentList.end()) {
         componentList.erase(found);
+        ++componentStamp;
     }
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
-    for (const auto& child : childObjects) {
+    for (const auto& child : children()) {
         if (child->name == childName) {
             return child.get();
         }
@@ -100,7 +103,7 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
     return nullptr;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
+ChildList& GameObject::SiblingList() {
     return parentObject ? parentObject->childObjects : Scene::Current().rootObjects;
 }
 
@@ -119,13 +122,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     glm::quat worldRotation = transform().rotation();
     glm::vec3 worldScale = transform().lossyScale();
 
-    auto& siblings = SiblingList();
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&](const auto& owned) { return owned.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*found);
-    siblings.erase(found);
+    std::unique_ptr<GameObject> self = SiblingList().Remove(*this);
     parentObject = newParent;
-    SiblingList().push_back(std::move(self));
+    SiblingList().Add(std::move(self));
+    transform().MarkWorldDirty();
 
     if (worldPositionStays) {
         transform().SetPosition(worldPosition);
@@ -143,22 +143,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 int GameObject::SiblingIndex() const {
-    auto& siblings = const_cast<GameObject*>(this)->SiblingList();
-    for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const_cast<GameObject*>(this)->SiblingList().items();
+    return siblingSlot;
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& siblings = SiblingList();
-    int current = SiblingIndex();
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    std::unique_ptr<GameObject> self = std::move(siblings[current]);
-    siblings.erase(siblings.begin() + current);
-    siblings.insert(siblings.begin() + index, std::move(self));
+    SiblingList().Move(*this, index);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -203,8 +193,7 @@ void GameObject::DeactivateHierarchy() {
         for (size_t i = 0; i < object.componentList.size(); ++i) {
             Component& component = *object.componentList[i];
             if (component.enableSent) {
-                component.enableSent = false;
-                component.OnDisable();
+                component.SendDisable();
             }
         }
     });
@@ -218,8 +207,7 @@ void GameObject::RunDestroyCallbacks() {
             Component& component = *object.componentList[i];
             component.markedForDestroy = true;
             if (component.enableSent) {
-                component.enableSent = false;
-                component.OnDisable();
+                component.SendDisable();
             }
         }
     });
@@ -262,12 +250,8 @@ void GameObject::DestroyImmediate(GameObject* object) {
     if (!alive) {
         return;
     }
-    auto& siblings = object->SiblingList();
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&](const auto& owned) { return owned.get() == object; });
-    if (found != siblings.end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*found);
-        siblings.erase(found);
+    if (object->siblingSlot >= 0) {
+        std::unique_ptr<GameObject> doomed = object->SiblingList().Remove(*object);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -30,7 +32,7 @@ public:
 
     Transform& transform() const { return *transformComponent; }
     GameObject* parent() const { return parentObject; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return childObjects; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return childObjects.items(); }
     GameObject* FindChild(std::string_view childName) const;
     // Moves this object under `newParent` (a root when null), keeping its world pose when asked.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
@@ -55,6 +57,8 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+    // Raised whenever a component is added or removed, for caches of GetComponent results.
+    uint32_t componentRevision() const { return componentStamp; }
 
     // Visits this object and its descendants depth first, parents before children.
     template <class Visitor>
@@ -74,6 +78,8 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class ChildList;
+    friend class Transform;
 
     GameObject(std::string objectName, TransformKind kind);
     Component& Attach(std::unique_ptr<Component> component);
@@ -81,12 +87,14 @@ private:
     void DeactivateHierarchy();
     void RunDestroyCallbacks();
     void RemoveComponent(Component& component);
-    std::vector<std::unique_ptr<GameObject>>& SiblingList();
+    ChildList& SiblingList();
 
     GameObject* parentObject = nullptr;
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> componentList;
-    std::vector<std::unique_ptr<GameObject>> childObjects;
+    ChildList childObjects;
+    int siblingSlot = -1;
+    uint32_t componentStamp = 0;
     bool activeFlag = true;
     bool markedForDestroy = false;
     bool dontDestroyOnLoad = false;
@@ -97,6 +105,7 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
+    static_cast<Component&>(result).phases = Component::PhasesOf<T>();
     Attach(std::move(component));
     return result;
 }
@@ -128,8 +137,11 @@ void GameObject::VisitDescendants(bool includeInactive, Visitor&& visit) {
         return;
     }
     visit(*this);
-    for (size_t i = 0; i < childObjects.size(); ++i) {
-        childObjects[i]->VisitDescendants(includeInactive, visit);
+    const auto& slots = childObjects.slots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i]) {
+            slots[i]->VisitDescendants(includeInactive, visit);
+        }
     }
 }
 
@@ -141,7 +153,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (auto* own = GetComponent<T>()) {
         return own;
     }
-    for (const auto& child : childObjects) {
+    for (const auto& child : children()) {
         if (auto* found = child->GetComponentInChildren<T>(includeInactive)) {
             return found;
         }

@@ -17,16 +17,19 @@ float WrapDegrees(float degrees) {
 
 void Transform::SetLocalPosition(const glm::vec3& value) {
     localPositionValue = value;
+    MarkWorldDirty();
     OnTransformChanged();
 }
 
 void Transform::SetLocalRotation(const glm::quat& value) {
     localRotationValue = glm::normalize(value);
+    MarkWorldDirty();
     OnTransformChanged();
 }
 
 void Transform::SetLocalScale(const glm::vec3& value) {
     localScaleValue = value;
+    MarkWorldDirty();
     OnTransformChanged();
 }
 
@@ -37,27 +40,55 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(FromEuler(degrees));
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPositionValue) *
-                      glm::mat4_cast(localRotationValue) * glm::scale(glm::mat4(1.0f), localScaleValue);
-    if (const Transform* up = parent()) {
-        return up->localToWorldMatrix() * local;
+void Transform::MarkWorldDirty() {
+    if (worldDirty) {
+        return;
     }
-    return local;
+    worldDirty = true;
+    // The slots, not children(): closing holes here could shift a list someone is walking.
+    for (const auto& child : gameObject().childObjects.slots()) {
+        if (child) {
+            child->transform().MarkWorldDirty();
+        }
+    }
 }
 
-glm::vec3 Transform::position() const {
-    if (const Transform* up = parent()) {
-        return up->TransformPoint(localPositionValue);
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (!worldDirty) {
+        return worldMatrix;
     }
-    return localPositionValue;
+    glm::mat4 local = glm::mat4_cast(localRotationValue);
+    local[0] *= localScaleValue.x;
+    local[1] *= localScaleValue.y;
+    local[2] *= localScaleValue.z;
+    local[3] = glm::vec4(localPositionValue, 1.0f);
+    if (const Transform* up = parent()) {
+        worldMatrix = up->localToWorldMatrix() * local;
+        worldRotation = up->worldRotation * localRotationValue;
+    } else {
+        worldMatrix = local;
+        worldRotation = localRotationValue;
+    }
+    worldDirty = false;
+    ++worldStamp;
+    return worldMatrix;
+}
+
+// A root's world pose is its local one: no matrix (and no extra cache line) for the walkers and
+// colliders that set and read it every step.
+glm::vec3 Transform::position() const {
+    if (!parent()) {
+        return localPositionValue;
+    }
+    return glm::vec3(localToWorldMatrix()[3]);
 }
 
 glm::quat Transform::rotation() const {
-    if (const Transform* up = parent()) {
-        return up->rotation() * localRotationValue;
+    if (!parent()) {
+        return localRotationValue;
     }
-    return localRotationValue;
+    localToWorldMatrix();
+    return worldRotation;
 }
 
 glm::vec3 Transform::eulerAngles() const {

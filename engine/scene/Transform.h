@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -33,7 +34,15 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorldMatrix() const;
+    // Cached; recomputed after this transform or one above it changed.
+    const glm::mat4& localToWorldMatrix() const;
+    // Changes whenever the world matrix is recomputed, so caches derived from it know to refresh.
+    uint32_t worldRevision() const {
+        if (worldDirty) {
+            localToWorldMatrix();
+        }
+        return worldStamp;
+    }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -57,9 +66,18 @@ protected:
     virtual void OnTransformChanged() {}
 
 private:
+    friend class GameObject;
+
+    // Dirties this transform and everything below it; a dirty one's children are dirty already.
+    void MarkWorldDirty();
+
     glm::vec3 localPositionValue{0.0f};
     glm::quat localRotationValue{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScaleValue{1.0f};
+    mutable glm::mat4 worldMatrix{1.0f};
+    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable uint32_t worldStamp = 0;
+    mutable bool worldDirty = true;
 };
 
 }  // namespace Engine

@@ -27,18 +27,21 @@ glm::ivec2 GridLayoutGroup::GridShape(int count) const {
 }
 
 glm::vec2 GridLayoutGroup::PreferredSize() const {
-    glm::ivec2 shape = GridShape(static_cast<int>(LayoutChildren().size()));
+    LayoutChildren(laidOut);
+    glm::ivec2 shape = GridShape(static_cast<int>(laidOut.size()));
     glm::vec2 cells(shape);
     glm::vec2 size = cells * cellSize + glm::max(cells - 1.0f, glm::vec2(0.0f)) * spacing;
     return size + glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
 }
 
 void GridLayoutGroup::SetLayout() {
-    auto children = LayoutChildren();
+    // PreferredSize fills the buffer too, so it goes first.
+    glm::vec2 block = PreferredSize() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    LayoutChildren(laidOut);
+    const auto& children = laidOut;
     glm::ivec2 shape = GridShape(static_cast<int>(children.size()));
     glm::vec2 inner =
         ownRect().rect().size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
-    glm::vec2 block = PreferredSize() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     glm::vec2 align = AnchorFactor(childAlignment);
     glm::vec2 start(padding.left + (inner.x - block.x) * align.x,
                     padding.top + (inner.y - block.y) * (1.0f - align.y));

@@ -11,7 +11,8 @@ float HorizontalOrVerticalLayoutGroup::PaddingAlong(int axis) const {
 glm::vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     int mainAxis = vertical ? 1 : 0;
     glm::vec2 size(0.0f);
-    auto children = LayoutChildren();
+    LayoutChildren(laidOut);
+    const auto& children = laidOut;
     for (RectTransform* child : children) {
         for (int axis = 0; axis < 2; ++axis) {
             float preferred = ChildSizes(*child, axis).preferred;
@@ -25,7 +26,8 @@ glm::vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    auto children = LayoutChildren();
+    LayoutChildren(laidOut);
+    const auto& children = laidOut;
     if (children.empty()) {
         return;
     }
@@ -36,8 +38,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     // Distances run from the top-left corner: y downwards, so the vertical factor flips.
     glm::vec2 along(align.x, 1.0f - align.y);
 
-    std::vector<float> mainSizes(children.size());
-    std::vector<float> flexible(children.size());
+    mainSizes.resize(children.size());
+    flexible.resize(children.size());
     float used = spacing * static_cast<float>(children.size() - 1);
     float totalFlexible = 0;
     for (size_t i = 0; i < children.size(); ++i) {
@@ -49,7 +51,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     }
     float free = inner[mainAxis] - used;
     float start = 0;
-    std::vector<float> slots = mainSizes;
+    slots = mainSizes;
     if (free > 0 && totalFlexible > 0) {
         for (size_t i = 0; i < children.size(); ++i) {
             slots[i] += free * flexible[i] / totalFlexible;

@@ -26,6 +26,8 @@ private:
     float PaddingAlong(int axis) const;
 
     bool vertical;
+    // Per child, kept between layouts: size along the main axis, flexible share, slot.
+    std::vector<float> mainSizes, flexible, slots;
 };
 
 }  // namespace Engine

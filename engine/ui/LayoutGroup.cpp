@@ -11,8 +11,8 @@ RectTransform& LayoutGroup::ownRect() const {
     return static_cast<RectTransform&>(transform());
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> children;
+void LayoutGroup::LayoutChildren(std::vector<RectTransform*>& children) const {
+    children.clear();
     for (const auto& child : gameObject().children()) {
         if (!child->activeSelf()) {
             continue;
@@ -23,7 +23,6 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
             children.push_back(rect);
         }
     }
-    return children;
 }
 
 LayoutGroup::Sizes LayoutGroup::ChildSizes(const RectTransform& child, int axis) {

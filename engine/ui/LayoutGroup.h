@@ -34,7 +34,10 @@ public:
 
 protected:
     RectTransform& ownRect() const;
-    std::vector<RectTransform*> LayoutChildren() const;
+    // Fills `out` with the children to place, reusing its storage.
+    void LayoutChildren(std::vector<RectTransform*>& out) const;
+    // The subclasses' buffer for LayoutChildren, kept so that laying out every frame allocates nothing.
+    mutable std::vector<RectTransform*> laidOut;
     // Places a child with its top-left corner at `topLeft` (from the group's top-left, y downwards).
     static void PlaceChild(RectTransform& child, glm::vec2 topLeft, glm::vec2 size);
 };

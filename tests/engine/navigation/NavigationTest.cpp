@@ -76,7 +76,8 @@ TEST_F(NavigationTest, DestinationAcrossTheCornerIsReachedAlongTheRoad) {
     ASSERT_TRUE(agent.SetDestination(World(6, 5)));
     EXPECT_TRUE(agent.pathPending());
     RunFrames(2);
-    auto corners = agent.pathCorners();
+    std::vector<glm::vec3> corners;
+    agent.pathCorners(corners);
     ASSERT_GE(corners.size(), 3u) << "the path turns at the corner";
     EXPECT_LT(Flat(corners.back(), World(6, 5)), 0.01f);
     EXPECT_NEAR(agent.remainingDistance(), 9.0f + 7.5f, 1.5f);

@@ -171,6 +171,40 @@ TEST_F(TriggerEventsTest, FanMeshTriggerHitsTargetsInsideTheFanOnly) {
     EXPECT_EQ(listener.enters.count("Behind"), 0u);
 }
 
+TEST_F(TriggerEventsTest, FanTakingANewMeshHitsWhatTheNewMeshCovers) {
+    auto& fan = Spawn<MeshCollider>("Fan", {0, 0, 0});
+    fan.SetIsTrigger(true);
+    // A triangle fan of radius 3 around `degrees`, 40 degrees wide, at height 0.5.
+    auto swing = [&](float degrees) {
+        std::vector<glm::vec3> vertices{{0, 0.5f, 0}};
+        std::vector<uint32_t> indices;
+        for (int k = 0; k <= 8; ++k) {
+            float angle = glm::radians(degrees - 20.0f + 5.0f * static_cast<float>(k));
+            vertices.emplace_back(3 * std::sin(angle), 0.5f, 3 * std::cos(angle));
+        }
+        for (uint32_t k = 1; k <= 8; ++k) {
+            indices.insert(indices.end(), {0, k, k + 1});
+        }
+        fan.SetMesh(vertices, indices);
+    };
+    swing(0);
+    auto& listener = fan.gameObject().AddComponent<Listener>();
+    Target("Ahead", {0, 0, 2});
+    Target("Behind", {0, 0, -2});
+    Steps(2);
+    EXPECT_EQ(listener.enters["Ahead"], 1);
+    EXPECT_EQ(listener.enters.count("Behind"), 0u);
+
+    swing(180);
+    Steps(2);
+    EXPECT_EQ(listener.exits["Ahead"], 1);
+    EXPECT_EQ(listener.enters["Behind"], 1);
+    std::vector<Collider*> found;
+    Physics::OverlapSphere({0, 0.5f, -1.5f}, 0.1f, found, Physics::AllLayers,
+                           QueryTriggerInteraction::Collide);
+    EXPECT_NE(std::find(found.begin(), found.end(), &fan), found.end()) << "queries see the new mesh too";
+}
+
 TEST_F(TriggerEventsTest, FallingBodyReportsItsLandingOnceAndWritesItsPoseBack) {
     auto& ground = Spawn<BoxCollider>("Ground", {0, -0.5f, 0});
     ground.SetSize({10, 1, 10});

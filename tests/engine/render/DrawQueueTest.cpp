@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/HeadlessTest.h"
+
+namespace {
+
+using Engine::DrawQueue;
+using Engine::GameObject;
+using Engine::PrimitiveKind;
+
+// A camera at the origin looking down +Z, so depth is the z of a position.
+class DrawQueueTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        camera = &GameObject::Create("Camera").AddComponent<Engine::Camera>();
+    }
+
+    Engine::MeshRenderer& Shape(PrimitiveKind kind, glm::vec3 at, bool transparent) {
+        GameObject& object = GameObject::Create("Shape");
+        object.transform().SetPosition(at);
+        object.AddComponent<Engine::MeshFilter>().mesh = Engine::Primitives::Get(kind);
+        auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+        renderer.material->transparent = transparent;
+        return renderer;
+    }
+
+    void Build(DrawQueue::Pass pass = DrawQueue::Pass::Camera) {
+        // Many pixels per unit keep every mesh at its full detail.
+        queue.Build(Engine::MeshRenderer::enabledRenderers(), camera->viewProjectionMatrix(), pass, 1e6f);
+    }
+
+    // The z of every instance, in draw order.
+    std::vector<float> Depths() const {
+        std::vector<float> depths;
+        for (const auto& instance : queue.instances()) {
+            depths.push_back(instance.model[3].z);
+        }
+        return depths;
+    }
+
+    Engine::Camera* camera = nullptr;
+    DrawQueue queue;
+};
+
+TEST_F(DrawQueueTest, TransparentObjectsDrawBackToFrontAfterOpaqueOnes) {
+    Shape(PrimitiveKind::Sphere, {0, 0, 5}, true);
+    Shape(PrimitiveKind::Box, {0, 0, 20}, true);
+    Shape(PrimitiveKind::Sphere, {0, 0, 30}, false);
+    Shape(PrimitiveKind::Sphere, {0.5f, 0, 10}, true);
+    Shape(PrimitiveKind::Sphere, {-0.5f, 0, 15}, true);
+    Shape(PrimitiveKind::Box, {0, 0, 12}, true);
+    Build();
+    EXPECT_EQ(Depths(), (std::vector<float>{30, 20, 15, 12, 10, 5}));
+    // Neighbours in depth with one mesh share a draw; the box between the spheres splits them.
+    ASSERT_EQ(queue.groups().size(), 5u);
+    EXPECT_FALSE(queue.groups()[0].transparent);
+    EXPECT_EQ(queue.groups()[2].instanceCount, 1u);
+    EXPECT_EQ(queue.groups()[2].firstInstance, 2u);
+
+    Build(DrawQueue::Pass::Shadow);
+    EXPECT_EQ(Depths(), std::vector<float>{30}) << "transparent objects cast no shadow";
+}
+
+TEST_F(DrawQueueTest, ChangesToRendererMaterialMeshAndTransformAreSeen) {
+    auto& first = Shape(PrimitiveKind::Sphere, {0, 0, 5}, false);
+    auto& second = Shape(PrimitiveKind::Sphere, {1, 0, 5}, false);
+    Build();
+    ASSERT_EQ(queue.groups().size(), 1u);
+    EXPECT_EQ(queue.groups()[0].instanceCount, 2u);
+
+    second.material->shader = "Unlit";
+    Build();
+    EXPECT_EQ(queue.groups().size(), 2u) << "a new shader is a new group";
+    second.material->shader = "Standard";
+    second.material->mainTexture = std::make_shared<Engine::Texture>(Engine::Image(2, 2));
+    Build();
+    EXPECT_EQ(queue.groups().size(), 2u) << "so is a new texture";
+    second.material->mainTexture = nullptr;
+    second.GetComponent<Engine::MeshFilter>()->mesh = Engine::Primitives::Get(PrimitiveKind::Box);
+    Build();
+    ASSERT_EQ(queue.groups().size(), 2u) << "and a new mesh";
+    EXPECT_EQ(queue.groups()[1].mesh, Engine::Primitives::Get(PrimitiveKind::Box));
+
+    second.material = first.material;
+    second.GetComponent<Engine::MeshFilter>()->mesh = Engine::Primitives::Get(PrimitiveKind::Sphere);
+    first.material->color = Engine::Color(1, 0, 0);
+    first.material->SetFloat("_DT", 2.5f);
+    first.transform().SetPosition({0, 0, 7});
+    Build();
+    ASSERT_EQ(queue.groups().size(), 1u);
+    ASSERT_EQ(queue.instances().size(), 2u);
+    EXPECT_EQ(queue.instances()[0].model[3].z, 7.0f);
+    EXPECT_EQ(queue.instances()[1].color, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(queue.instances()[1].params.x, 2.5f);
+
+    second.gameObject().SetActive(false);
+    Build();
+    EXPECT_EQ(queue.instances().size(), 1u);
+    GameObject::DestroyImmediate(&second.gameObject());
+    Engine::GameObject::Destroy(first.GetComponent<Engine::MeshFilter>());
+    RunFrames(1);
+    Build();
+    EXPECT_TRUE(queue.instances().empty()) << "a renderer without a mesh filter draws nothing";
+}
+
+TEST_F(DrawQueueTest, EnabledRendererListStaysExactUnderChurn) {
+    std::vector<Engine::MeshRenderer*> all;
+    for (int i = 0; i < 40; ++i) {
+        all.push_back(&Shape(PrimitiveKind::Box, {0, 0, 5.0f + i}, false));
+    }
+    for (int i = 0; i < 40; i += 3) {
+        all[i]->SetEnabled(false);
+    }
+    for (int i = 0; i < 40; i += 6) {
+        all[i]->SetEnabled(true);
+    }
+    const auto& enabled = Engine::MeshRenderer::enabledRenderers();
+    for (int i = 0; i < 40; ++i) {
+        const bool listed = std::find(enabled.begin(), enabled.end(), all[i]) != enabled.end();
+        EXPECT_EQ(listed, all[i]->enabled()) << i;
+    }
+    EXPECT_EQ(enabled.size(), 40u - 7u);
+}
+
+}  // namespace
