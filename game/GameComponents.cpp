@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "engine/ui/EventSystem.h"
+#include "game/battle/BattleComponents.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
 
@@ -8,6 +9,7 @@ namespace Project {
 
 void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
+    RegisterBattleComponents();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 

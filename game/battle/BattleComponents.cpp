@@ -1,0 +1,13 @@
+#include "game/battle/BattleComponents.h"
+
+#include "game/battle/GameView.h"
+#include "game/enemies/EnemyView.h"
+
+namespace Project {
+
+void RegisterBattleComponents() {
+    GameView::Register();
+    EnemyView::Register();
+}
+
+}  // namespace Project

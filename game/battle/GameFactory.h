@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "game/stages/GameContext.h"
+
+namespace Project {
+
+class GameView;
+
+// The one way a battle is made.
+class GameFactory {
+public:
+    // The battle for `context`, set up and running. A battle that fails to build leaves nothing
+    // behind and throws Engine::Error naming the fault.
+    static GameView& Instantiate(std::shared_ptr<GameContext> context);
+    // Waits a second of real time, builds the battle, waits another, then calls `done` with it (null
+    // when it failed: the fault is logged and the player is taken back to the screen that asked).
+    // A request while a battle is loading is ignored.
+    static void InstantiateWithLoadingScreen(std::shared_ptr<GameContext> context,
+                                             std::function<void(GameView*)> done = nullptr);
+    static bool IsLoading() { return loading; }
+    // Lets stage code start battles through BattleStarter. Requests while one is loading or live are ignored.
+    static void Install();
+
+private:
+    static inline bool loading = false;
+};
+
+}  // namespace Project
