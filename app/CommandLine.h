@@ -14,6 +14,10 @@ struct Options {
     bool demo = false;
     bool validateAssets = false;
     std::string assetsDir;
+    // A battle to play without menus: stage id, difficulty 0 to 2, waves started by themselves.
+    std::string battle;
+    int difficulty = 0;
+    bool autoWaves = false;
 };
 
 // Parses argv; returns none and fills `error` for an unknown option or a bad value.

@@ -13,6 +13,8 @@
 #include "engine/storage/DataFolder.h"
 #include "game/GameComponents.h"
 #include "game/GameVersion.h"
+#include "game/battle/BattleReport.h"
+#include "game/battle/HeadlessBattle.h"
 #include "game/showcase/Showcase.h"
 #include "game/validation/AssetValidation.h"
 
@@ -55,9 +57,14 @@ int Play(App::Options options) {
     if (headless && draw) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
-    const int frames = options.frames > 0 ? options.frames : (headless ? 600 : 0);
+    const bool battle = !options.battle.empty();
+    // A battle runs until it ends unless told otherwise.
+    const int frames = options.frames > 0 ? options.frames : (headless && !battle ? 600 : 0);
 
-    if (options.demo) {
+    if (battle) {
+        std::printf("%s %s: battle on %s.\n", Project::kGameTitle, Project::GameVersion(),
+                    options.battle.c_str());
+    } else if (options.demo) {
         std::printf("%s %s: engine showcase.\n", Project::kGameTitle, Project::GameVersion());
     } else {
         std::printf(
@@ -78,9 +85,21 @@ int Play(App::Options options) {
         std::puts("zenkel: no window or OpenGL context could be made; running without pictures.");
     }
     Project::RegisterGameComponents();
-    Project::BuildShowcase();
+    if (battle) {
+        std::string error;
+        if (!Project::HeadlessBattle::Start(app, {options.battle, options.difficulty, options.autoWaves},
+                                            error)) {
+            std::fprintf(stderr, "zenkel: %s\n", error.c_str());
+            return 2;
+        }
+    } else {
+        Project::BuildShowcase();
+    }
 
     const int code = app.Run(frames);
+    if (battle) {
+        std::printf("zenkel: battle report %s\n", Project::BattleReport::Current().dump().c_str());
+    }
     std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
                 Engine::Time::time, headless ? "headless" : "in a window");
     if (graphics && !options.screenshot.empty()) {

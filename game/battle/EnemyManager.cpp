@@ -72,8 +72,9 @@ void EnemyManager::SpawnEnemy(EnemyKind kind, const std::vector<glm::ivec2>& rou
         EnemyCount.SetValue(EnemyCount.Value() - 1);
         return true;
     };
-    enemy.GoalCallback = [this, countOut](int penalty) {
+    enemy.GoalCallback = [this, countOut, kind](int penalty) {
         if (countOut()) {
+            ++arrived[kind];
             gameView.OnEnemyGoal(penalty);
         }
     };

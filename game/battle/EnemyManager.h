@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <glm/vec2.hpp>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     size_t QueuedCount() const { return waveUnits.size(); }
     double WaveSeconds() const { return waveTotalSeconds; }
     int SpawnedCount() const { return spawned; }
+    // Enemies of each kind that reached the goal in this battle.
+    const std::map<EnemyKind, int>& ArrivedByKind() const { return arrived; }
     void Dispose() override;
 
 private:
@@ -51,6 +54,7 @@ private:
     double waveTotalSeconds = waveClockStart;
     bool endingPhase = false;
     int spawned = 0;
+    std::map<EnemyKind, int> arrived;
 };
 
 }  // namespace Project
