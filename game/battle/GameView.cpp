@@ -8,10 +8,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Volume.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/GameFactory.h"
@@ -109,6 +111,8 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
 
 // The board's walkable surface, until the stage board takes this over.
 void GameView::BuildBoard() {
+    // Enemies walk through one another: the crowd keeps them apart, and pairs of them would only cost.
+    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Enemy, Engine::Layers::Enemy);
     if (!Engine::NavMeshSurface::Build(terrainData.walkables)) {
         throw Engine::Error("Terrain '" + context->terrainFile + "' has no walkable surface");
     }
