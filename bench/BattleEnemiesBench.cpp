@@ -23,9 +23,9 @@
 #include "game/battle/BattleComponents.h"
 #include "game/battle/GameFactory.h"
 #include "game/battle/GameView.h"
-#include "game/battle/PooledRef.h"
-#include "game/battle/ReusablePool.h"
 #include "game/enemies/EnemyView.h"
+#include "game/pool/PooledRef.h"
+#include "game/pool/ReusablePool.h"
 #include "game/stages/GameContext.h"
 #include "game/stages/WaveGroupData.h"
 

@@ -1,8 +1,8 @@
 #include "game/battle/EnemyManager.h"
 
 #include "game/battle/GameView.h"
-#include "game/battle/PooledRef.h"
 #include "game/enemies/EnemyView.h"
+#include "game/pool/PooledRef.h"
 
 namespace Project {
 

@@ -14,7 +14,6 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/ReusablePool.h"
 #include "game/data/EnemyStatusEffectData.h"
 #include "game/data/EnumText.h"
 #include "game/data/GameDefinitons.h"
@@ -22,6 +21,7 @@
 #include "game/data/VectorExtensions.h"
 #include "game/enemies/IDamageDealer.h"
 #include "game/enemies/IEnemyHost.h"
+#include "game/pool/ReusablePool.h"
 
 namespace Project {
 

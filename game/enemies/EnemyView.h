@@ -9,7 +9,6 @@
 #include "engine/core/Color.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Ref.h"
-#include "game/battle/ReusableView.h"
 #include "game/data/AttackKind.h"
 #include "game/data/EnemyKind.h"
 #include "game/data/EnemyMapStats.h"
@@ -18,6 +17,7 @@
 #include "game/enemies/EnemyAilments.h"
 #include "game/enemies/EnemyStatus.h"
 #include "game/enemies/RebornData.h"
+#include "game/pool/ReusableView.h"
 
 namespace Engine {
 class FieldReader;

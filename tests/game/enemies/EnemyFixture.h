@@ -6,10 +6,10 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/reactive/ReactiveSystem.h"
 #include "engine/render/RenderComponents.h"
-#include "game/battle/ReusablePool.h"
 #include "game/data/GameDefinitons.h"
 #include "game/enemies/EnemyView.h"
 #include "game/enemies/IEnemyHost.h"
+#include "game/pool/ReusablePool.h"
 #include "tests/engine/physics/PhysicsTestFixture.h"
 
 // A battle stand-in with adjustable numbers.

@@ -3,9 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/PooledRef.h"
 #include "game/data/EnemyStatusEffectData.h"
 #include "game/data/Master.h"
+#include "game/pool/PooledRef.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace {

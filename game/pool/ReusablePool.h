@@ -9,7 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "game/battle/ReusableView.h"
+#include "game/pool/ReusableView.h"
 
 namespace Project {
 

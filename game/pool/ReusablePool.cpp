@@ -1,4 +1,4 @@
-#include "game/battle/ReusablePool.h"
+#include "game/pool/ReusablePool.h"
 
 #include "engine/core/Error.h"
 #include "engine/resources/Templates.h"

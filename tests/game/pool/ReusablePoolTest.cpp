@@ -10,8 +10,8 @@
 #include "engine/sequence/SequenceSystem.h"
 #include "engine/sequence/Wait.h"
 #include "engine/tween/Tween.h"
-#include "game/battle/PooledRef.h"
-#include "game/battle/ReusablePool.h"
+#include "game/pool/PooledRef.h"
+#include "game/pool/ReusablePool.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/battle/ReusableView.h"
+#include "game/pool/ReusableView.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
