@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/BlueprintWaves.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/GameFactory.h"
 #include "game/data/EnumText.h"
@@ -81,15 +82,18 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     if (debug.minimumStage) {
         waves = Scaffold::veryShortWaves();
     } else {
-        if (!context->waves) {
-            if (!context->stageInfo) {
-                throw Engine::Error("Stage '" + context->title +
-                                    "' has neither waves nor stage data to make them");
-            }
+        if (!context->waves && context->stageInfo) {
             context->waves =
                 WaveGenerator::GetWaves(*context->stageInfo, context->difficulty, context->stageOrder);
         }
-        waves = *context->waves;
+        if (context->waves) {
+            waves = *context->waves;
+        } else if (context->blueprint) {
+            waves = BlueprintWaves::Make(*context->blueprint);
+        } else {
+            throw Engine::Error("Stage '" + context->title +
+                                "' has no waves, stage data or blueprint to make them");
+        }
     }
     totalWaves = WaveLayout::WaveCount(waves);
     growth.emplace(WaveGrowth::For(*context, waves.size()));
