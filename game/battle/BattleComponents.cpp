@@ -1,5 +1,6 @@
 #include "game/battle/BattleComponents.h"
 
+#include "game/battle/EnvironmentView.h"
 #include "game/battle/GameView.h"
 #include "game/enemies/EnemyView.h"
 
@@ -7,6 +8,7 @@ namespace Project {
 
 void RegisterBattleComponents() {
     GameView::Register();
+    EnvironmentView::Register();
     EnemyView::Register();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BlueprintWaves.h"
+#include "game/battle/EnvironmentView.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/GameFactory.h"
 #include "game/data/EnumText.h"
@@ -107,6 +108,7 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     if (auto* volume = gameObject().GetComponentInChildren<Engine::Volume>(true)) {
         volume->SetProfile("Volume/Volume_Stage_" + EnumToString(context->terrainTheme));
     }
+    EnvironmentView::Create(&gameObject(), context->terrainTheme);
     enemyManager = std::make_unique<EnemyManager>(*this, context->GetEffectStatusInMap());
     State.Subscribe([](GameState state) { GameEvents::GameState().SetValue(state); }).AddTo(subscriptions);
     isSetUp = true;
