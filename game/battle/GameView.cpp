@@ -21,6 +21,7 @@
 #include "game/battle/GameFactory.h"
 #include "game/data/EnumText.h"
 #include "game/data/GameDefinitons.h"
+#include "game/enemies/EffectView.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/DataRecorder.h"
 #include "game/progress/DebugData.h"
@@ -36,6 +37,7 @@ constexpr int lotsOfMoney = 1000000;
 constexpr int endlessMoney = 2000;
 constexpr int balanceLabPlenty = 999999;
 constexpr int retryMoney = 1000;
+constexpr int preparedDeathEffects = 5;
 
 Engine::SoundManager& Sound() {
     return Engine::SoundManager::Instance();
@@ -109,6 +111,10 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
         volume->SetProfile("Volume/Volume_Stage_" + EnumToString(context->terrainTheme));
     }
     EnvironmentView::Create(&gameObject(), context->terrainTheme);
+    // Death effects made now, so the first kills find them waiting in the pool.
+    for (int i = 0; i < preparedDeathEffects; ++i) {
+        EffectView::Create("Death", &gameObject(), glm::vec3(0.0f, 0.0f, -100.0f));
+    }
     enemyManager = std::make_unique<EnemyManager>(*this, context->GetEffectStatusInMap());
     State.Subscribe([](GameState state) { GameEvents::GameState().SetValue(state); }).AddTo(subscriptions);
     isSetUp = true;

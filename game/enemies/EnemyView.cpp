@@ -19,6 +19,7 @@
 #include "game/data/GameDefinitons.h"
 #include "game/data/Master.h"
 #include "game/data/VectorExtensions.h"
+#include "game/enemies/EffectView.h"
 #include "game/enemies/IDamageDealer.h"
 #include "game/enemies/IEnemyHost.h"
 #include "game/pool/ReusablePool.h"
@@ -130,6 +131,7 @@ void EnemyView::ResetStatus() {
     status.delta = glm::vec3(std::clamp(x, -0.3f, 0.3f), std::clamp(y, 0.0f, 0.3f), 0.0f);
     status.life = maxHealth;
     debuffs.Clear();
+    EndFreezeEffect();
     actualSpeed = maxSpeed * 1.5f;
     if (body) {
         body->SetLocalPosition(glm::vec3(0.0f));
@@ -242,7 +244,9 @@ void EnemyView::FixedUpdate() {
 }
 
 void EnemyView::TickAilments(float seconds) {
-    debuffs.CountDown(seconds);
+    if (debuffs.CountDown(seconds)) {
+        EndFreezeEffect();
+    }
     actualSpeed = maxSpeed * 1.5f;
     if (const DebuffData* slow = debuffs.Find(DebuffKind::Slow)) {
         actualSpeed /= 1.0f + slow->strength;
@@ -369,10 +373,27 @@ void EnemyView::Die() {
     if (agent) {
         agent->SetEnabled(false);
     }
+    const glm::vec3 position = transform().position();
+    const glm::vec3 scatter(Engine::Random::Range(-0.3f, 0.3f), 0.0f, Engine::Random::Range(-0.3f, 0.3f));
+    ShowEffect(enemyKind == EnemyKind::PiggyBank ? "MassCoin" : "Coin", position + scatter);
     if (!deathSound.empty()) {
         Engine::SoundManager::Instance().PlayLocalSound(deathSound);
     }
+    ShowEffect("Death", position);
     Dispose();
+}
+
+void EnemyView::ShowEffect(const std::string& key, glm::vec3 position) {
+    if (host) {
+        EffectView::Create(key, &host->EffectParent(), position);
+    }
+}
+
+void EnemyView::EndFreezeEffect() {
+    if (EffectView* effect = freezeEffect.Get()) {
+        effect->Dispose();
+    }
+    freezeEffect.Reset();
 }
 
 void EnemyView::React(IDamageDealer* tower) {
@@ -401,6 +422,11 @@ void EnemyView::SetDebuff(const DebuffData& debuff) {
         debuffs.Add(DebuffData{debuff.kind, debuff.lifetime * factor, debuff.strength * factor});
     if (added && (debuff.kind == DebuffKind::Freeze || actualSpeed <= 0.0f)) {
         originalPosition = transform().position();
+        EndFreezeEffect();
+        EffectView& effect = EffectView::Create("Freeze", &gameObject(), originalPosition);
+        effect.transform().SetLocalPosition(glm::vec3(0.0f));
+        effect.transform().SetLocalEulerAngles(glm::vec3(0.0f, Engine::Random::Range(0.0f, 360.0f), 0.0f));
+        freezeEffect = effect;
     }
 }
 
@@ -443,11 +469,13 @@ void EnemyView::Warp(int knockbackLevel) {
         agent->SetEnabled(false);
     }
     isOverHead = true;
+    ShowEffect("Warp", transform().position());
     Engine::Tween::Jump(transform(), landing, 3.0f, 1, 0.5f).OnComplete([this] {
         isOverHead = false;
         if (!IsActive() || !agent) {
             return;
         }
+        ShowEffect("Warp", transform().position());
         agent->SetEnabled(true);
         agent->Warp(transform().position());
         agent->SetIsStopped(false);
@@ -477,6 +505,7 @@ void EnemyView::Dispose() {
     walking = false;
     isOverHead = false;
     debuffs.Clear();
+    EndFreezeEffect();
     if (agent) {
         agent->SetEnabled(false);
     }

@@ -17,6 +17,7 @@
 #include "game/enemies/EnemyAilments.h"
 #include "game/enemies/EnemyStatus.h"
 #include "game/enemies/RebornData.h"
+#include "game/pool/PooledRef.h"
 #include "game/pool/ReusableView.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ class Transform;
 
 namespace Project {
 
+class EffectView;
 class IDamageDealer;
 class IEnemyHost;
 
@@ -117,6 +119,8 @@ private:
     void React(IDamageDealer* tower);
     void ApplyMapStats(const EnemyMapStats& stats);
     void SetVisible(bool visible);
+    void ShowEffect(const std::string& key, glm::vec3 position);
+    void EndFreezeEffect();
     glm::ivec2 CurrentAddress() const;
 
     IEnemyHost* host = nullptr;
@@ -129,6 +133,8 @@ private:
     size_t next = 0;
     std::vector<glm::vec3> trail;
     std::vector<Engine::Ref<Engine::GameObject>> attachedObjects;
+    // Empty once the effect has gone back, so an old enemy never ends an effect someone else now shows.
+    PooledRef<EffectView> freezeEffect;
     float recordTrailCooldown = 0.0f;
     float maxHealth = 0.0f;
     float maxSpeed = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/reactive/ReactiveSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "game/data/GameDefinitons.h"
+#include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/enemies/IEnemyHost.h"
 #include "game/pool/ReusablePool.h"
@@ -34,6 +35,7 @@ protected:
         Engine::ReactiveSystem::Install(*app);
         Engine::RenderComponents::Register();
         Project::EnemyView::Register();
+        Project::EffectView::Register();
         for (int x = 0; x <= 7; ++x) {
             road.emplace_back(x, 0);
         }
