@@ -1,6 +1,5 @@
 #include "game/battle/BattleComponents.h"
 
-#include "game/battle/EnvironmentView.h"
 #include "game/battle/GameView.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyView.h"
@@ -9,7 +8,6 @@ namespace Project {
 
 void RegisterBattleComponents() {
     GameView::Register();
-    EnvironmentView::Register();
     EnemyView::Register();
     EffectView::Register();
 }

@@ -1,5 +1,6 @@
 #include "game/battle/GameView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/SoundManager.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BlueprintWaves.h"
-#include "game/battle/EnvironmentView.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/GameFactory.h"
 #include "game/data/EnumText.h"
@@ -28,6 +28,8 @@
 #include "game/stages/Scaffold.h"
 #include "game/stages/WaveGenerator.h"
 #include "game/stages/WaveLayout.h"
+#include "game/terrain/CameraView.h"
+#include "game/terrain/StageView.h"
 #include "game/terrain/TerrainReader.h"
 
 namespace Project {
@@ -110,7 +112,6 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     if (auto* volume = gameObject().GetComponentInChildren<Engine::Volume>(true)) {
         volume->SetProfile("Volume/Volume_Stage_" + EnumToString(context->terrainTheme));
     }
-    EnvironmentView::Create(&gameObject(), context->terrainTheme);
     // Death effects made now, so the first kills find them waiting in the pool.
     for (int i = 0; i < preparedDeathEffects; ++i) {
         EffectView::Create("Death", &gameObject(), glm::vec3(0.0f, 0.0f, -100.0f));
@@ -121,13 +122,43 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     StartGame();
 }
 
-// The board's walkable surface, until the stage board takes this over.
 void GameView::BuildBoard() {
     // Enemies walk through one another: the crowd keeps them apart, and pairs of them would only cost.
     Engine::Physics::IgnoreLayerCollision(Engine::Layers::Enemy, Engine::Layers::Enemy);
-    if (!Engine::NavMeshSurface::Build(terrainData.walkables)) {
+    StageView& stage = StageView::Create(context->terrainTheme, &gameObject());
+    stageView = &stage;
+    stage.SetData(terrainData, context->terrainTheme, context->tutorial);
+    if (!Engine::NavMeshSurface::IsBuilt()) {
         throw Engine::Error("Terrain '" + context->terrainFile + "' has no walkable surface");
     }
+    CameraView& camera = CameraView::Create(&gameObject());
+    cameraView = &camera;
+    camera.SetData(terrainData, context->cameraZoomValue, context->cameraCenter, context->cameraRange,
+                   context->cameraFirstPosition);
+    GameEvents::GameState()
+        .Subscribe([board = stageView](GameState state) {
+            if (board) {
+                board->OnGameStateChanged(state);
+            }
+        })
+        .AddTo(subscriptions);
+    GameEvents::EnemyGoal()
+        .Subscribe([board = stageView, rig = cameraView] {
+            if (board) {
+                board->OnEnemyGoal();
+            }
+            if (rig) {
+                rig->OnEnemyGoal();
+            }
+        })
+        .AddTo(subscriptions);
+    GameEvents::TargetUnderSelection()
+        .Subscribe([rig = cameraView](bool selecting) {
+            if (rig) {
+                rig->OnTargetUnderSelection(selecting);
+            }
+        })
+        .AddTo(subscriptions);
 }
 
 int GameView::StartMoney() const {
@@ -152,11 +183,27 @@ void GameView::Interval() {
     State.SetValue(GameState::Interval);
     const auto groups = WaveLayout::GroupsOfWave(waves, WaveIndex.Value());
     enemyManager->OnInterval(WaveLayout::LayOut(groups, terrainData.routes, random));
+    ShowRouteGuide();
     Sound().PlayLocalMusic("Interval", false);
+}
+
+void GameView::ShowRouteGuide() {
+    std::vector<std::vector<glm::ivec2>> routes;
+    for (const WaveUnitData& unit : enemyManager->QueuedUnits()) {
+        if (std::find(routes.begin(), routes.end(), unit.route) == routes.end()) {
+            routes.push_back(unit.route);
+        }
+    }
+    if (stageView) {
+        stageView->ShowGuide(routes);
+    }
 }
 
 void GameView::StartWave() {
     State.SetValue(GameState::Wave);
+    if (stageView) {
+        stageView->HideGuide();
+    }
     if (context->IsInfinityStage) {
         Money.SetValue(balanceLabPlenty);
         Life.SetValue(balanceLabPlenty);

@@ -27,6 +27,9 @@ class GameObject;
 
 namespace Project {
 
+class CameraView;
+class StageView;
+
 // One battle: sets up board and managers from a context and runs Interval -> Wave -> Standby ->
 // Interval ... -> Win or Lose, keeping lives, coins and the wave count. The wave itself (spawning,
 // enemies) advances in the fixed step.
@@ -77,6 +80,8 @@ public:
     const GameContext& Context() const { return *context; }
     std::shared_ptr<GameContext> SharedContext() const { return context; }
     const TerrainData& Terrain() const { return terrainData; }
+    StageView* Stage() const { return stageView.Get(); }
+    CameraView* Camera() const { return cameraView.Get(); }
     const WaveList& Waves() const { return waves; }
     int TotalWaves() const { return totalWaves; }
     WaveKind CurrentWaveKind() const;
@@ -92,6 +97,7 @@ public:
 
 private:
     void BuildBoard();
+    void ShowRouteGuide();
     int StartMoney() const;
     void RecordBestEndlessLevel() const;
 
@@ -100,6 +106,8 @@ private:
     std::shared_ptr<GameContext> context;
     WaveList waves;
     TerrainData terrainData;
+    Engine::Ref<StageView> stageView;
+    Engine::Ref<CameraView> cameraView;
     std::unique_ptr<EnemyManager> enemyManager;
     std::optional<WaveGrowth> growth;
     Engine::SeededRandom random{1};
