@@ -123,8 +123,11 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
 }
 
 void GameView::BuildBoard() {
-    // Enemies walk through one another: the crowd keeps them apart, and pairs of them would only cost.
-    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Enemy, Engine::Layers::Enemy);
+    // Enemies meet only hitters and projectiles: the crowd keeps them apart and on the road, and
+    // pairs with one another, the ground or walls would only cost.
+    for (int layer : {Engine::Layers::Enemy, Engine::Layers::Ground, Engine::Layers::Wall}) {
+        Engine::Physics::IgnoreLayerCollision(Engine::Layers::Enemy, layer);
+    }
     StageView& stage = StageView::Create(context->terrainTheme, &gameObject());
     stageView = &stage;
     stage.SetData(terrainData, context->terrainTheme, context->tutorial);
