@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Templates.h"
@@ -70,8 +71,8 @@ EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyH
             Engine::GameObject& look = Engine::Templates::Instantiate(
                 Engine::Templates::Exists(model) ? model : placeholderModel, &root);
             look.name = "Model";
-            if (auto* view = root.GetComponent<EnemyView>(); view && !view->body) {
-                view->body = &look.transform();
+            if (auto* view = root.GetComponent<EnemyView>()) {
+                view->FitToModel(look.transform());
             }
             return root;
         });
@@ -86,11 +87,37 @@ EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyH
 
 void EnemyView::Awake() {
     agent = GetComponent<Engine::NavMeshAgent>();
+    MeasureThickness();
+}
+
+void EnemyView::MeasureThickness() {
     if (auto* box = GetComponent<Engine::BoxCollider>()) {
         thickness = box->size().z * 0.5f;
     } else if (auto* sphere = GetComponent<Engine::SphereCollider>()) {
         thickness = sphere->radius();
+    } else if (auto* capsule = GetComponent<Engine::CapsuleCollider>()) {
+        thickness = capsule->radius();
     }
+}
+
+// The shared root is sized for a model of scale 1; a bigger model (giants, bosses) gets a collider
+// and a crowd footprint to match, so hits and spacing follow what the player sees.
+void EnemyView::FitToModel(Engine::Transform& model) {
+    if (!body) {
+        body = &model;
+    }
+    const glm::vec3 scale = model.localScale();
+    const float across = std::max(scale.x, scale.z);
+    if (auto* capsule = GetComponent<Engine::CapsuleCollider>()) {
+        capsule->SetRadius(capsule->radius() * across);
+        capsule->SetHeight(capsule->height() * scale.y);
+        capsule->SetCenter(capsule->center() * scale.y);
+    }
+    if (agent) {
+        agent->SetRadius(agent->radius() * across);
+        agent->SetHeight(agent->height() * scale.y);
+    }
+    MeasureThickness();
 }
 
 void EnemyView::OnReuse() {

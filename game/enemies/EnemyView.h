@@ -62,6 +62,8 @@ public:
     float GetMaxHealth() const { return maxHealth; }
     float GetMaxSpeed() const { return maxSpeed; }
     float Bounty() const { return bounty; }
+    // Half the depth of the enemy's collider: how far a hit lands in front of its centre.
+    float Thickness() const { return thickness; }
     float ActualSpeed() const { return actualSpeed; }
     glm::vec3 TargetPosition() const;
     EnemyKind Kind() const { return enemyKind; }
@@ -110,6 +112,8 @@ public:
     void Dispose() override;
 
 private:
+    void MeasureThickness();
+    void FitToModel(Engine::Transform& model);
     void ResetStatus();
     void StartWalking();
     void TickAilments(float seconds);
