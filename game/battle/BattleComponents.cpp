@@ -2,6 +2,7 @@
 
 #include "game/battle/GameView.h"
 #include "game/enemies/EffectView.h"
+#include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/EnemyView.h"
 
 namespace Project {
@@ -10,6 +11,7 @@ void RegisterBattleComponents() {
     GameView::Register();
     EnemyView::Register();
     EffectView::Register();
+    EnemyProjectileView::Register();
 }
 
 }  // namespace Project

@@ -21,7 +21,9 @@
 #include "game/data/Master.h"
 #include "game/data/VectorExtensions.h"
 #include "game/enemies/EffectView.h"
+#include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/IDamageDealer.h"
+#include "game/enemies/IEnemyAttackTarget.h"
 #include "game/enemies/IEnemyHost.h"
 #include "game/pool/ReusablePool.h"
 
@@ -159,6 +161,7 @@ void EnemyView::ResetStatus() {
     status.life = maxHealth;
     debuffs.Clear();
     EndFreezeEffect();
+    attack.Reset();
     actualSpeed = maxSpeed * 1.5f;
     if (body) {
         body->SetLocalPosition(glm::vec3(0.0f));
@@ -258,6 +261,10 @@ void EnemyView::FixedUpdate() {
         }
         ++next;
         agent->SetDestination(VectorExtensions::ToVector3InYPlaneScaled(route[next]));
+    }
+    if (masterRecord->attackable) {
+        attack.Step(position, seconds, masterRecord->attackCooldown,
+                    [this](Engine::Component& unit) { Attack(unit); });
     }
     // A standing enemy postpones its next trail point until it walks again.
     if (recordTrailCooldown <= 0.0f) {
@@ -408,6 +415,20 @@ void EnemyView::Die() {
     }
     ShowEffect("Death", position);
     Dispose();
+}
+
+// The throw leaves half a second later; an enemy that died meanwhile, or a unit that is gone, drops it.
+void EnemyView::Attack(Engine::Component& unit) {
+    status.lastAttack = Engine::Clock::Now();
+    DelayedCall(throwDelaySeconds, [this, target = Engine::Ref<Engine::Component>(unit)] {
+        Engine::Component* live = target.Get();
+        if (!live || !IsActive() || !host) {
+            return;
+        }
+        const glm::vec3 aim = dynamic_cast<IEnemyAttackTarget&>(*live).TargetPosition();
+        EnemyProjectileView::Create("Fries", &host->EffectParent())
+            .SetTargetPosition(transform().position(), aim, throwDistance);
+    });
 }
 
 void EnemyView::ShowEffect(const std::string& key, glm::vec3 position) {

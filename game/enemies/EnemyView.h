@@ -15,6 +15,7 @@
 #include "game/data/EnemyMaster.h"
 #include "game/data/IMapDebuff.h"
 #include "game/enemies/EnemyAilments.h"
+#include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyStatus.h"
 #include "game/enemies/RebornData.h"
 #include "game/pool/PooledRef.h"
@@ -42,6 +43,8 @@ public:
     static constexpr const char* sharedRoot = "Prefabs/Game/Enemy/EnemyView";
     static constexpr const char* modelPrefix = "Prefabs/Game/Enemy/Models/";
     static constexpr const char* placeholderModel = "Prefabs/Game/Enemy/Models/Placeholder";
+    static constexpr float throwDelaySeconds = 0.5f;
+    static constexpr float throwDistance = 100.0f;
 
     static void Register();
     static void Bind(EnemyView& view, Engine::FieldReader& fields);
@@ -124,6 +127,7 @@ private:
     void ApplyMapStats(const EnemyMapStats& stats);
     void SetVisible(bool visible);
     void ShowEffect(const std::string& key, glm::vec3 position);
+    void Attack(Engine::Component& unit);
     void EndFreezeEffect();
     glm::ivec2 CurrentAddress() const;
 
@@ -132,6 +136,7 @@ private:
     EnemyKind enemyKind = EnemyKind::None;
     EnemyStatus status;
     EnemyAilments debuffs;
+    EnemyAttack attack;
     Engine::Ref<Engine::NavMeshAgent> agent;
     std::vector<glm::ivec2> route;
     size_t next = 0;
