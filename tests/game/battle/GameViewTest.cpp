@@ -251,4 +251,14 @@ TEST_F(BattleTest, ABattleThatCannotBeBuiltLeavesNothingBehind) {
     EXPECT_EQ(Engine::GameObject::Find("GameView"), nullptr);
 }
 
+TEST_F(BattleTest, AWaveWithNothingToSpawnEndsInsteadOfWaitingForEver) {
+    GameView& battle = Start(Context({}));
+    EXPECT_EQ(battle.TotalWaves(), 1);
+    EXPECT_TRUE(battle.Enemies().QueueEmpty());
+    ASSERT_TRUE(BattleCommands::StartWave(battle));
+    RunFrames(3);
+    EXPECT_EQ(battle.State.Value(), GameState::Win);
+    EXPECT_EQ(battle.Money.Value(), 500 + 150) << "the wave's income was paid";
+}
+
 }  // namespace
