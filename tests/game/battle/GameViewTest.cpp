@@ -191,6 +191,10 @@ TEST_F(BattleTest, RestartAfterALossCleansUpTheOldEnemiesAndTheNewWaveCanEnd) {
     ASSERT_NE(second, &first);
     EXPECT_TRUE(second->gameObject().GetComponentsInChildren<EnemyView>().empty());
     EXPECT_EQ(second->Life.Value(), 2);
+    // The new wave walks on the new board and ends.
+    ASSERT_TRUE(BattleCommands::StartWave(*second));
+    RunUntil([&] { return second->Arrivals() > 0; }, 1200);
+    EXPECT_GT(second->Arrivals(), 0) << "enemies of the new battle reach its goal";
 }
 
 TEST_F(BattleTest, CommandsRefuseWhatMayNotHappenAndChangeNothing) {
