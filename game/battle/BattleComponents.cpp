@@ -2,9 +2,10 @@
 
 #include "game/battle/GameView.h"
 #include "game/battle/LoadingScreenView.h"
+#include "game/enemies/CoinView.h"
 #include "game/enemies/EffectView.h"
-#include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/EnemyView.h"
+#include "game/enemies/FriesProjectileView.h"
 
 namespace Project {
 
@@ -13,7 +14,8 @@ void RegisterBattleComponents() {
     LoadingScreenView::Register();
     EnemyView::Register();
     EffectView::Register();
-    EnemyProjectileView::Register();
+    CoinView::Register();
+    FriesProjectileView::Register();
 }
 
 }  // namespace Project
