@@ -56,6 +56,22 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!text)
                 return std::nullopt;
             options.screenshot = *text;
+        } else if (arg == "--battle") {
+            const std::string* text = value("a stage id");
+            if (!text)
+                return std::nullopt;
+            options.battle = *text;
+        } else if (arg == "--difficulty") {
+            const std::string* text = value("0, 1 or 2");
+            if (!text)
+                return std::nullopt;
+            if (*text != "0" && *text != "1" && *text != "2") {
+                error = "--difficulty needs 0 (normal), 1 (hard) or 2 (extreme), not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.difficulty = (*text)[0] - '0';
+        } else if (arg == "--auto-waves") {
+            options.autoWaves = true;
         } else if (arg == "--assets") {
             const std::string* text = value("a folder");
             if (!text)
@@ -128,6 +144,10 @@ Usage: zenkel [options]
                        to the window; '#' starts a comment line. A bad line stops the game before
                        it starts (exit status 2). Headless, the run ends with the script.
   --report FILE        at exit, write JSON: frames run, the live screens, the battle's state
+  --battle STAGE       play a battle on STAGE (a catalogue id such as stage-01, exercise-N or
+                       experiment-0) until it is won or lost, or --frames run out
+  --difficulty N       the battle's difficulty: 0 normal (default), 1 hard, 2 extreme
+  --auto-waves         start each wave of the battle as soon as its interval begins
 
 Without a display the game runs headless by itself, says what it did and saves a picture of the
 last frame in its data folder.

@@ -21,6 +21,10 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::string script;
     std::string report;
+    // A battle to play without menus: stage id, difficulty 0 to 2, waves started by themselves.
+    std::string battle;
+    int difficulty = 0;
+    bool autoWaves = false;
 };
 
 // Parses argv; returns none and fills `error` for an unknown option or a bad value.

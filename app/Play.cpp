@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BattleScriptCommands.h"
 #include "app/RunReport.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "game/GameVersion.h"
+#include "game/battle/BattleReport.h"
+#include "game/battle/HeadlessBattle.h"
 #include "game/progress/EncryptUtils.h"
 #include "game/showcase/DemoController.h"
 #include "game/showcase/Showcase.h"
@@ -83,10 +86,12 @@ bool ScreenshotsWritten(const Engine::GraphicsSystem& graphics) {
 
 int Play(Options options) {
     // The script is read whole before anything starts, so a bad line costs nothing.
+    const bool battle = !options.battle.empty();
+    BattleScriptCommands battleCommands;
     std::optional<Script> script;
     if (!options.script.empty()) {
         try {
-            script = Script::Load(options.script);
+            script = Script::Load(options.script, battle ? &battleCommands : nullptr);
             if (options.frames > 0) {
                 script->RequireWithin(options.frames,
                                       "the run stops after --frames " + std::to_string(options.frames));
@@ -134,11 +139,15 @@ int Play(Options options) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     int frames = options.frames;
-    if (frames <= 0 && headless) {
+    // A battle runs until it ends unless told otherwise.
+    if (frames <= 0 && headless && !battle) {
         frames = script ? std::max(script->LastFrame(), 1) : 600;
     }
 
-    if (options.demo) {
+    if (battle) {
+        std::printf("%s %s: battle on %s.\n", Project::kGameTitle, Project::GameVersion(),
+                    options.battle.c_str());
+    } else if (options.demo) {
         std::printf("%s %s: engine showcase.\n", Project::kGameTitle, Project::GameVersion());
     } else {
         std::printf(
@@ -163,7 +172,7 @@ int Play(Options options) {
     }
     std::optional<ScriptPlayer> player;
     if (script) {
-        player.emplace(*script);
+        player.emplace(*script, battle ? &battleCommands : nullptr);
         engine.inputFeed = [&player] { player->FeedInput(); };
     }
     Engine::GraphicsSystem* graphics = Engine::EngineRuntime::Install(app, engine);
@@ -184,9 +193,21 @@ int Play(Options options) {
         }
     }
     Project::RegisterGameComponents();
-    Project::BuildShowcase();
+    if (battle) {
+        std::string error;
+        if (!Project::HeadlessBattle::Start(app, {options.battle, options.difficulty, options.autoWaves},
+                                            error)) {
+            std::fprintf(stderr, "zenkel: %s\n", error.c_str());
+            return 2;
+        }
+    } else {
+        Project::BuildShowcase();
+    }
 
     int code = app.Run(frames);
+    if (battle) {
+        std::printf("zenkel: battle report %s\n", Project::BattleReport::Current().dump().c_str());
+    }
     std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
                 Engine::Time::time, headless ? "headless" : "in a window");
     if (graphics && !ScreenshotsWritten(*graphics)) {
@@ -194,7 +215,11 @@ int Play(Options options) {
     }
     if (!options.report.empty()) {
         RunReport report;
-        report.AddSection("showcase", &ShowcaseSection);
+        if (battle) {
+            report.AddSection("battle", [] { return nlohmann::json(Project::BattleReport::Current()); });
+        } else {
+            report.AddSection("showcase", &ShowcaseSection);
+        }
         std::string error;
         if (report.Write(options.report, error)) {
             std::printf("zenkel: wrote the report to %s.\n", options.report.c_str());

@@ -6,6 +6,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIComponentFields.h"
+#include "game/battle/BattleComponents.h"
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
     Engine::ComponentRegistry::Register<CustomAnimationBakedAnimator>("CustomAnimationBakedAnimator",
                                                                       &CustomAnimationBakedAnimator::Bind);
+    RegisterBattleComponents();
     TerrainViews::Register();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }

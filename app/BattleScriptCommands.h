@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace App {
+
+// `at FRAME do NAME ARGS...` lines played as battle commands: the same commands the battle's
+// interface calls, refused the same way. A refusal is reported with its reason and changes nothing.
+class BattleScriptCommands : public ScriptDoHandler {
+public:
+    std::string Check(const std::string& name, const std::vector<std::string>& args) const override;
+    void Run(const std::string& name, const std::vector<std::string>& args) override;
+};
+
+}  // namespace App

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/reactive/CompositeDisposable.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/scene/Ref.h"
+#include "game/battle/EnemyManager.h"
+#include "game/battle/WaveGrowth.h"
+#include "game/data/EnemyKind.h"
+#include "game/data/GameState.h"
+#include "game/data/KillCounts.h"
+#include "game/enemies/IEnemyHost.h"
+#include "game/framework/AbstractView.h"
+#include "game/stages/GameContext.h"
+#include "game/stages/IBattle.h"
+#include "game/stages/IWaveData.h"
+#include "game/terrain/TerrainData.h"
+
+namespace Engine {
+class FieldReader;
+class GameObject;
+}  // namespace Engine
+
+namespace Project {
+
+class CameraView;
+class StageView;
+
+// One battle: sets up board and managers from a context and runs Interval -> Wave -> Standby ->
+// Interval ... -> Win or Lose, keeping lives, coins and the wave count. The wave itself (spawning,
+// enemies) advances in the fixed step.
+class GameView : public Orvane::Core::AbstractView, public IBattle, public IEnemyHost {
+public:
+    static constexpr const char* prefabPath = "Prefabs/Game/GameView";
+
+    static void Register();
+    static void Bind(GameView& view, Engine::FieldReader& fields);
+    static GameView& Create(Engine::GameObject* parent);
+    // The current battle; null once it is gone.
+    static GameView* Instance();
+
+    Engine::ReactiveProperty<int> Life{0};
+    Engine::ReactiveProperty<int> Money{0};
+    // Waves finished; the wave being played is WaveIndex + 1.
+    Engine::ReactiveProperty<int> WaveIndex{0};
+    Engine::ReactiveProperty<GameState> State{GameState::Interval};
+
+    // Throws Engine::Error (naming the fault) when the battle cannot be built from the context.
+    void SetContext(std::shared_ptr<GameContext> context);
+    void StartGame();
+    void Interval();
+    void StartWave();
+    void EndWave();
+    void OnEnemyKilled(EnemyKind kind, int bounty);
+    void OnEnemyGoal(int penalty);
+    void CheckLeftEnemy();
+    void OnWin();
+    void OnLose();
+    void SaveResult();
+    void Retry();
+    void Restart();
+    void Exit();
+    void GoToNext();
+    // Toggles pause: game speed 0 and sounds paused, or both back as they were.
+    void OnPauseGame();
+    bool IsPaused() const { return isPausedGame; }
+    void PlayMusic();
+    void ShowEnemyOptionFunction() override;
+    bool EnemyOptionOffered() const { return enemyOptionOffered; }
+
+    const ModeStatusMultiplier& GetStatusMultiplier() const override;
+    float GetEnemyGrowthPowerFollowWave_Health() const override;
+    float GetEnemyGrowthPowerFollowWave_Speed() const override;
+    Engine::GameObject& EffectParent() override;
+
+    const GameContext& Context() const { return *context; }
+    std::shared_ptr<GameContext> SharedContext() const { return context; }
+    const TerrainData& Terrain() const { return terrainData; }
+    StageView* Stage() const { return stageView.Get(); }
+    CameraView* Camera() const { return cameraView.Get(); }
+    const WaveList& Waves() const { return waves; }
+    int TotalWaves() const { return totalWaves; }
+    WaveKind CurrentWaveKind() const;
+    EnemyManager& Enemies() { return *enemyManager; }
+    const EnemyManager& Enemies() const { return *enemyManager; }
+    const KillCounts& EnemyRecords() const { return enemyRecords; }
+    // Enemies that reached the goal, and the lives they took.
+    int Arrivals() const { return arrivals; }
+    int LivesTaken() const { return livesTaken; }
+
+    void FixedUpdate() override;
+    void Update() override;
+    void Dispose() override;
+
+private:
+    void BuildBoard();
+    void ShowRouteGuide();
+    int StartMoney() const;
+    void RecordBestEndlessLevel() const;
+
+    static inline Engine::Ref<GameView> instance;
+
+    std::shared_ptr<GameContext> context;
+    WaveList waves;
+    TerrainData terrainData;
+    Engine::Ref<StageView> stageView;
+    Engine::Ref<CameraView> cameraView;
+    std::unique_ptr<EnemyManager> enemyManager;
+    std::optional<WaveGrowth> growth;
+    Engine::SeededRandom random{1};
+    Engine::CompositeDisposable subscriptions;
+    KillCounts enemyRecords;
+    int totalWaves = 1;
+    int arrivals = 0;
+    int livesTaken = 0;
+    float currentTimeScale = 1.0f;
+    bool isPausedGame = false;
+    bool enemyOptionOffered = false;
+    bool isSetUp = false;
+};
+
+}  // namespace Project

@@ -1,0 +1,104 @@
+#include "game/pool/ReusablePool.h"
+
+#include "engine/core/Error.h"
+#include "engine/resources/Templates.h"
+
+namespace Project {
+
+std::unordered_map<std::string, std::deque<Engine::Ref<ReusableView>>>& ReusablePool::Queues() {
+    static std::unordered_map<std::string, std::deque<Engine::Ref<ReusableView>>> queues;
+    return queues;
+}
+
+void ReusablePool::Setup(const std::string& key) {
+    Queues().try_emplace(key);
+    if (!container) {
+        Engine::GameObject& object = Engine::GameObject::Create("AddressablePool");
+        Engine::GameObject::DontDestroyOnLoad(&object);
+        container = &object;
+    }
+}
+
+ReusableView& ReusablePool::Pop(const std::string& key, Engine::GameObject* parent) {
+    return Pop(key, parent, [&key](Engine::GameObject* under) -> Engine::GameObject& {
+        return Engine::Templates::Instantiate(key, under);
+    });
+}
+
+ReusableView& ReusablePool::Pop(const std::string& key, Engine::GameObject* parent, const Builder& build) {
+    Setup(key);
+    auto& queue = Queues()[key];
+    // Views destroyed while idle (a scene cleared under them) are dropped, never handed out.
+    while (!queue.empty()) {
+        ReusableView* view = queue.front().Get();
+        queue.pop_front();
+        if (view && !view->gameObject().IsMarkedForDestroy()) {
+            ++view->reusedCount;
+            view->gameObject().SetActive(true);
+            return HandOut(key, *view, parent);
+        }
+    }
+    return HandOut(key, Adopt(key, build(parent)), parent);
+}
+
+ReusableView& ReusablePool::Adopt(const std::string& key, Engine::GameObject& instance) {
+    auto* view = instance.GetComponent<ReusableView>();
+    if (!view) {
+        Engine::GameObject::DestroyImmediate(&instance);
+        throw Engine::Error("Prefab " + key + " has no ReusableView on its root, so it cannot be pooled");
+    }
+    return *view;
+}
+
+ReusableView& ReusablePool::HandOut(const std::string& key, ReusableView& view, Engine::GameObject* parent) {
+    view.handedOut = true;
+    // One return subscription per hand-out, ended by the return it causes. The subject owns it;
+    // the callback holds it weakly.
+    auto subscription = std::make_shared<std::weak_ptr<Orvane::Core::SimpleSubjectSubscription>>();
+    *subscription = view.OnDispose().Subscribe([key, subscription, target = Engine::Ref<ReusableView>(view)] {
+        if (auto self = subscription->lock()) {
+            self->Dispose();
+        }
+        if (ReusableView* back = target.Get()) {
+            Push(key, *back);
+        }
+    });
+    if (parent) {
+        view.gameObject().SetParent(parent, false);
+    }
+    view.OnReuse();
+    return view;
+}
+
+void ReusablePool::Push(const std::string& key, ReusableView& view) {
+    Setup(key);
+    view.handedOut = false;
+    view.gameObject().SetActive(false);
+    view.gameObject().SetParent(container.Get(), false);
+    Queues()[key].push_back(&view);
+}
+
+void ReusablePool::Clear() {
+    for (auto& [key, queue] : Queues()) {
+        for (auto& entry : queue) {
+            if (ReusableView* view = entry.Get()) {
+                Engine::GameObject::Destroy(&view->gameObject());
+            }
+        }
+    }
+    Queues().clear();
+}
+
+size_t ReusablePool::IdleCount(const std::string& key) {
+    auto found = Queues().find(key);
+    if (found == Queues().end()) {
+        return 0;
+    }
+    size_t count = 0;
+    for (const auto& entry : found->second) {
+        count += entry ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace Project

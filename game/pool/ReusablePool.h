@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Error.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "game/pool/ReusableView.h"
+
+namespace Project {
+
+// The global pool of views, keyed by template path. Idle views wait switched off under the
+// "AddressablePool" object, first in first out, and serve every later battle.
+class ReusablePool {
+public:
+    // Builds a fresh instance for a key whose queue is empty.
+    using Builder = std::function<Engine::GameObject&(Engine::GameObject* parent)>;
+
+    // Loads the template at `key` when nothing is idle. Throws Engine::Error "Prefab not found: " +
+    // key for a missing template, and one naming the template when its root is no ReusableView.
+    static ReusableView& Pop(const std::string& key, Engine::GameObject* parent);
+    static ReusableView& Pop(const std::string& key, Engine::GameObject* parent, const Builder& build);
+    template <class T>
+    static T& Pop(const std::string& key, Engine::GameObject* parent);
+
+    // Takes a view back; normally reached through the view's Dispose.
+    static void Push(const std::string& key, ReusableView& view);
+    static void Setup(const std::string& key);
+    // Destroys every idle view.
+    static void Clear();
+    static size_t IdleCount(const std::string& key);
+
+private:
+    static ReusableView& HandOut(const std::string& key, ReusableView& view, Engine::GameObject* parent);
+    static ReusableView& Adopt(const std::string& key, Engine::GameObject& instance);
+    static std::unordered_map<std::string, std::deque<Engine::Ref<ReusableView>>>& Queues();
+    static inline Engine::Ref<Engine::GameObject> container;
+};
+
+template <class T>
+T& ReusablePool::Pop(const std::string& key, Engine::GameObject* parent) {
+    ReusableView& view = Pop(key, parent);
+    if (auto* typed = dynamic_cast<T*>(&view)) {
+        return *typed;
+    }
+    view.Dispose();
+    throw Engine::Error("Prefab " + key + " does not carry the expected view");
+}
+
+}  // namespace Project

@@ -1,0 +1,33 @@
+#include "game/pool/ReusableView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/sequence/SequenceSystem.h"
+
+namespace Project {
+
+void ReusableView::Dispose() {
+    if (!handedOut) {
+        return;
+    }
+    handedOut = false;
+    KillTimers();
+    onDispose.OnNext();
+}
+
+void ReusableView::KillTimers() {
+    Engine::Tween::KillTarget(*this);
+    gameObject().VisitDescendants(
+        true, [](Engine::GameObject& object) { Engine::Tween::KillTarget(object.transform()); });
+    Engine::StopAllSequences(*this);
+}
+
+Engine::Tween ReusableView::DelayedCall(float seconds, std::function<void()> callback, bool realTime) {
+    return Engine::Tween::DelayedCall(seconds, std::move(callback), realTime).SetTarget(*this);
+}
+
+Engine::SequenceHandle ReusableView::StartSequence(Engine::Sequence sequence) {
+    return Engine::StartSequence(*this, std::move(sequence));
+}
+
+}  // namespace Project

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/Error.h"
+#include "engine/reactive/ReactiveSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/sequence/SequenceSystem.h"
+#include "engine/sequence/Wait.h"
+#include "engine/tween/Tween.h"
+#include "game/pool/PooledRef.h"
+#include "game/pool/ReusablePool.h"
+#include "tests/support/HeadlessTest.h"
+
+namespace {
+
+using Engine::GameObject;
+using Project::PooledRef;
+using Project::ReusablePool;
+using Project::ReusableView;
+
+class CountingView : public ReusableView {
+public:
+    int reuses = 0;
+    void OnReuse() override { ++reuses; }
+};
+
+class ReusablePoolTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        Engine::ReactiveSystem::Install(*app);
+    }
+    void TearDown() override {
+        ReusablePool::Clear();
+        HeadlessTest::TearDown();
+    }
+    // Each key gets its own builder, so the test sees which instances the pool made.
+    CountingView& Pop(const std::string& key, GameObject* parent = nullptr) {
+        ReusableView& view = ReusablePool::Pop(key, parent, [this, &key](GameObject* under) -> GameObject& {
+            ++built[key];
+            GameObject& object = GameObject::Create(key, under);
+            object.AddComponent<CountingView>();
+            return object;
+        });
+        return dynamic_cast<CountingView&>(view);
+    }
+    std::map<std::string, int> built;
+};
+
+TEST_F(ReusablePoolTest, ReturnsViewsFirstInFirstOutAndKeepsKeysApart) {
+    CountingView& a = Pop("A");
+    CountingView& b = Pop("A");
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(built["A"], 2);
+    b.Dispose();
+    a.Dispose();
+    EXPECT_FALSE(a.gameObject().activeSelf());
+    EXPECT_EQ(ReusablePool::IdleCount("A"), 2u);
+
+    CountingView& other = Pop("B");
+    EXPECT_NE(&other, &a);
+    EXPECT_NE(&other, &b);
+    EXPECT_EQ(&Pop("A"), &b);
+    EXPECT_EQ(&Pop("A"), &a);
+    EXPECT_EQ(built["A"], 2);
+    EXPECT_EQ(a.reusedCount, 1);
+    EXPECT_EQ(b.reusedCount, 1);
+    EXPECT_EQ(a.reuses, 2) << "OnReuse runs on the first hand-out too";
+    EXPECT_TRUE(a.gameObject().activeSelf());
+}
+
+TEST_F(ReusablePoolTest, OneReturnPerHandOutHoweverOftenDisposed) {
+    CountingView& view = Pop("A");
+    for (int i = 0; i < 5; ++i) {
+        view.Dispose();
+        view.Dispose();
+        EXPECT_EQ(ReusablePool::IdleCount("A"), 1u);
+        EXPECT_EQ(view.OnDispose().Count(), 0u) << "no return handler is left behind";
+        EXPECT_EQ(&Pop("A"), &view);
+        EXPECT_EQ(view.OnDispose().Count(), 1u);
+    }
+}
+
+TEST_F(ReusablePoolTest, HandOutsParentTheViewAndReturnsParkItUnderTheContainer) {
+    GameObject& board = GameObject::Create("Board");
+    CountingView& view = Pop("A", &board);
+    EXPECT_EQ(view.gameObject().parent(), &board);
+    view.Dispose();
+    ASSERT_NE(view.gameObject().parent(), nullptr);
+    EXPECT_EQ(view.gameObject().parent()->name, "AddressablePool");
+}
+
+TEST_F(ReusablePoolTest, DestroyedIdleViewIsNeverHandedOutAgain) {
+    CountingView& first = Pop("A");
+    CountingView& second = Pop("A");
+    first.Dispose();
+    second.Dispose();
+    GameObject::DestroyImmediate(&first.gameObject());
+    CountingView& next = Pop("A");
+    EXPECT_EQ(&next, &second);
+    EXPECT_EQ(built["A"], 2);
+    Pop("A");
+    EXPECT_EQ(built["A"], 3) << "the destroyed entry was skipped, a fresh one built";
+}
+
+TEST_F(ReusablePoolTest, MissingTemplateAndPlainRootAreErrorsNamingTheTemplate) {
+    try {
+        ReusablePool::Pop("Prefabs/Game/Nothing/Here", nullptr);
+        FAIL() << "expected an error";
+    } catch (const Engine::Error& error) {
+        EXPECT_EQ(std::string(error.what()), "Prefab not found: Prefabs/Game/Nothing/Here");
+    }
+    try {
+        ReusablePool::Pop("Prefabs/Game/Plain", nullptr, [](GameObject* under) -> GameObject& {
+            return GameObject::Create("Plain", under);
+        });
+        FAIL() << "expected an error";
+    } catch (const Engine::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("Prefabs/Game/Plain"), std::string::npos);
+    }
+    EXPECT_EQ(GameObject::Find("Plain"), nullptr) << "the rejected instance is not left active";
+}
+
+TEST_F(ReusablePoolTest, HandleReadsEmptyOnceTheViewWentBackOrServesAnotherOwner) {
+    CountingView& view = Pop("A");
+    PooledRef<CountingView> holder(view);
+    EXPECT_EQ(holder.Get(), &view);
+    view.Dispose();
+    EXPECT_FALSE(holder) << "idle in the pool";
+    Pop("A");
+    EXPECT_FALSE(holder) << "handed to someone else";
+    PooledRef<CountingView> current(view);
+    EXPECT_TRUE(current);
+    GameObject::DestroyImmediate(&view.gameObject());
+    EXPECT_FALSE(current);
+}
+
+Engine::Sequence Forever(int& ticks) {
+    while (true) {
+        co_await Engine::NextFrame();
+        ++ticks;
+    }
+}
+
+TEST_F(ReusablePoolTest, DisposeEndsTweensDelayedCallsAndSequences) {
+    CountingView& view = Pop("A");
+    GameObject& body = GameObject::Create("Body", &view.gameObject());
+    int called = 0, ticks = 0;
+    view.DelayedCall(0.1f, [&] { ++called; });
+    Engine::Tween::Move(body.transform(), glm::vec3(10, 0, 0), 1.0f);
+    view.StartSequence(Forever(ticks));
+    RunFrames(2);
+    const int ticksBefore = ticks;
+    EXPECT_GT(ticksBefore, 0);
+    view.Dispose();
+    Pop("A");
+    RunFrames(30);
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(ticks, ticksBefore);
+    EXPECT_LT(body.transform().position().x, 1.0f);
+}
+
+}  // namespace
