@@ -15,6 +15,7 @@
 #include "engine/storage/DataFolderLock.h"
 #include "game/GameComponents.h"
 #include "game/GameVersion.h"
+#include "game/battle/Main.h"
 #include "game/progress/EncryptUtils.h"
 #include "game/showcase/Showcase.h"
 #include "game/validation/AssetValidation.h"
@@ -69,14 +70,8 @@ int Play(App::Options options) {
     }
     const int frames = options.frames > 0 ? options.frames : (headless ? 600 : 0);
 
-    if (options.demo) {
-        std::printf("%s %s: engine showcase.\n", Project::kGameTitle, Project::GameVersion());
-    } else {
-        std::printf(
-            "%s %s: the menus and battles are still being built; this build plays the engine "
-            "showcase (3D scene, interface, sound and physics systems).\n",
-            Project::kGameTitle, Project::GameVersion());
-    }
+    std::printf("%s %s%s.\n", Project::kGameTitle, Project::GameVersion(),
+                options.demo ? ": engine showcase" : "");
 
     Engine::Application app(headless ? Engine::RunMode::Headless : Engine::RunMode::Windowed);
     Engine::EngineOptions engine;
@@ -94,7 +89,11 @@ int Play(App::Options options) {
         std::puts("zenkel: no window or OpenGL context could be made; running without pictures.");
     }
     Project::RegisterGameComponents();
-    Project::BuildShowcase();
+    if (options.demo) {
+        Project::BuildShowcase();
+    } else {
+        Project::Main::Create();
+    }
 
     const int code = app.Run(frames);
     std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,

@@ -1,0 +1,44 @@
+#include "game/screens/menu/PopupFactory.h"
+
+#include "game/framework/AbstractPresenter.h"
+#include "game/screens/menu/BackKey.h"
+#include "game/screens/menu/PopupView.h"
+
+namespace Project {
+
+std::shared_ptr<Orvane::Core::IModel> PopupFactory::Instantiate(const PopupContext& context, bool isBig) {
+    auto model = std::make_shared<Orvane::Core::AbstractModel>();
+    PopupView& view = PopupView::Create(isBig);
+    if (context.title) {
+        view.SetTitle(*context.title);
+    }
+    for (const TextData& text : context.texts) {
+        view.SetText(text);
+    }
+    for (const ButtonData& button : context.buttons) {
+        view.SetButton(button);
+    }
+    if (context.disposeCallback) {
+        model->disposables.push_back(model->OnDispose().Subscribe(context.disposeCallback));
+    }
+    for (Engine::Component* content : context.views) {
+        view.SetContent(*content);
+    }
+    std::weak_ptr<Orvane::Core::AbstractModel> weak = model;
+    auto close = [weak] {
+        if (auto alive = weak.lock()) {
+            alive->Dispose();
+        }
+    };
+    view.ButtonTapped().Subscribe(close);
+    view.SetCloseButton(context.hasCloseButton, context.closeAction);
+    if (context.toggleAction) {
+        view.SetToggle(*context.toggleAction);
+    }
+    // Esc closes the popup as its close button would, or as its only button does.
+    BackKey::Push(view, [&view] { view.ButtonTapped().OnNext(); });
+    model->disposables.push_back(std::make_shared<Orvane::Core::AbstractPresenter>(model, &view));
+    return model;
+}
+
+}  // namespace Project
