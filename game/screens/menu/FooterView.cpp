@@ -65,12 +65,12 @@ void FooterView::Awake() {
     versionText->text = std::string("v") + GameVersion() + " (" +
                         (Engine::Application::isDebugBuild() ? "debug" : "release") + ")";
     // One switch per footer: the first tap stops every button of the bar.
-    const auto group = AllButtons();
+    switchOnce = TapOnce(AllButtons());
     for (size_t i = 0; i < mainButtons.size(); ++i) {
-        TapOnce::BindGroup(group, *mainButtons[i], [this, i] { PlayNextScene(static_cast<int>(i)); });
+        switchOnce.Bind(*mainButtons[i], [this, i] { PlayNextScene(static_cast<int>(i)); });
     }
-    TapOnce::BindGroup(group, *returnButton, [this] { PlayNextScene(1); });
-    TapOnce::BindGroup(group, *settingsButton, [this] { GoToSettingsScreen(); });
+    switchOnce.Bind(*returnButton, [this] { PlayNextScene(1); });
+    switchOnce.Bind(*settingsButton, [this] { GoToSettingsScreen(); });
     welcomeScreen->gameObject().SetActive(false);
 }
 
@@ -106,7 +106,7 @@ bool FooterView::ShowWelcomeScreenOnce() {
 
 void FooterView::GoToSettingsScreen() {
     if (!ScreenRoutes::Open(ScreenRoutes::settings)) {
-        TapOnce::SetInteractable(AllButtons(), true);
+        switchOnce.Release();
         return;
     }
     if (parentView) {
@@ -134,7 +134,7 @@ void FooterView::PlayNextScene(int index) {
     if (route && !*route) {
         // The player stays where they are and is told why.
         ScreenRoutes::Open(*route);
-        TapOnce::SetInteractable(AllButtons(), true);
+        switchOnce.Release();
         return;
     }
     auto loading = LoadingScreenFactory::Instantiate("Loading data");

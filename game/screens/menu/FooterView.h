@@ -10,6 +10,7 @@
 #include "game/data/ScreenCategory.h"
 #include "game/framework/AbstractView.h"
 #include "game/screens/menu/ScreenRoutes.h"
+#include "game/screens/menu/TapOnce.h"
 
 namespace Project {
 
@@ -52,6 +53,7 @@ private:
     static const ScreenRoutes::Opener* RouteOf(int index);
 
     Engine::CompositeDisposable timers;
+    TapOnce switchOnce;
 };
 
 }  // namespace Project

@@ -60,8 +60,8 @@ void StageEntranceView::Close() {
 }
 
 void StageEntranceView::SetContext(std::shared_ptr<GameContext> context) {
-    const auto group = Buttons();
-    TapOnce::BindGroup(group, *closeButton, [this] { Close(); });
+    buttonsOnce = TapOnce(Buttons());
+    buttonsOnce.Bind(*closeButton, [this] { Close(); });
     BackKey::Push(*this, [this] {
         if (closeButton->IsInteractable()) {
             closeButton->onClick.Invoke();
@@ -83,24 +83,16 @@ void StageEntranceView::SetContext(std::shared_ptr<GameContext> context) {
         SetBoss(context->stageInfo->waveSetting);
     }
     const int earned = MedalCount(context->stageId);
-    pressable = earned;
     for (size_t d = 0; d < startButtons.size(); ++d) {
         const int difficulty = static_cast<int>(d);
         startButtons[d]->SetInteractable(difficulty <= earned);
-        TapOnce::BindGroup(group, *startButtons[d],
-                           [this, context, difficulty] { StartGameWithDifficulty(context, difficulty); });
+        buttonsOnce.Bind(*startButtons[d],
+                         [this, context, difficulty] { StartGameWithDifficulty(context, difficulty); });
     }
     for (size_t d = 0; d < medals.size(); ++d) {
         medals[d]->color =
             static_cast<int>(d) < earned ? Engine::Color(1, 1, 1, 1) : Engine::Color(0, 0, 0, 0.5f);
     }
-}
-
-void StageEntranceView::Unlock() {
-    for (size_t d = 0; d < startButtons.size(); ++d) {
-        startButtons[d]->SetInteractable(static_cast<int>(d) <= pressable);
-    }
-    closeButton->SetInteractable(true);
 }
 
 void StageEntranceView::StartGameWithDifficulty(std::shared_ptr<GameContext> context, int difficulty) {
@@ -122,7 +114,7 @@ void StageEntranceView::StartGameWithDifficulty(std::shared_ptr<GameContext> con
         },
         [self] {
             if (self) {
-                self->Unlock();
+                self->buttonsOnce.Release();
             }
         });
 }

@@ -14,6 +14,7 @@
 #include "game/framework/AbstractView.h"
 #include "game/framework/ui/CommonContainer.h"
 #include "game/screens/menu/StageEntranceEnemiesScroller.h"
+#include "game/screens/menu/TapOnce.h"
 #include "game/stages/GameContext.h"
 #include "game/stages/WaveSetting.h"
 
@@ -57,9 +58,8 @@ public:
 private:
     void Close();
     std::vector<Engine::Button*> Buttons() const;
-    void Unlock();
 
-    int pressable = 0;
+    TapOnce buttonsOnce;
 };
 
 }  // namespace Project

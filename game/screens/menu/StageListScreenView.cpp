@@ -47,7 +47,8 @@ void StageListScreenView::Awake() {
     beginnerButton->button->onClick.AddListener([this] { ShowList(StageCategory::Beginner); });
     intermediateButton->button->onClick.AddListener([this] { ShowList(StageCategory::Intermediate); });
     expertButton->button->onClick.AddListener([this] { ShowList(StageCategory::Expert); });
-    TapOnce::Bind(*worldMapButton, [this] { GoToWorldMap(); });
+    leave = TapOnce({worldMapButton.Get()});
+    leave.Bind(*worldMapButton, [this] { GoToWorldMap(); });
     BackKey::Push(*this, [this] {
         if (worldMapButton->IsInteractable()) {
             worldMapButton->onClick.Invoke();
@@ -70,7 +71,6 @@ void StageListScreenView::SetContext(bool backdoorValue) {
 }
 
 void StageListScreenView::GoToWorldMap() {
-    leaving = true;
     WorldMapScreenFactory::Instantiate(false, false, 1);
     Dispose();
 }
@@ -125,10 +125,9 @@ void StageListScreenView::AddCard(Orvane::Core::CommonContainer& row,
 
 void StageListScreenView::StartStage(int stageIndex, std::shared_ptr<GameContext> stage) {
     // The first open card tapped wins; the list takes no second start.
-    if (leaving) {
+    if (!leave.Take()) {
         return;
     }
-    leaving = true;
     ChallengeContextBuilder::Build(stageIndex, stage);
     Engine::Ref<StageListScreenView> self(*this);
     BattleLaunch::Start(
@@ -140,7 +139,7 @@ void StageListScreenView::StartStage(int stageIndex, std::shared_ptr<GameContext
         },
         [self] {
             if (self) {
-                self->leaving = false;
+                self->leave.Release();
             }
         });
 }

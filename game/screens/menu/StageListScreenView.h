@@ -10,6 +10,7 @@
 #include "game/framework/AbstractView.h"
 #include "game/framework/ui/CommonContainer.h"
 #include "game/screens/menu/StageCategoryButton.h"
+#include "game/screens/menu/TapOnce.h"
 #include "game/stages/GameContext.h"
 
 namespace Project {
@@ -51,7 +52,8 @@ private:
     void AddCard(Orvane::Core::CommonContainer& row, const std::shared_ptr<GameContext>& stage);
     void StartStage(int stageIndex, std::shared_ptr<GameContext> stage);
 
-    bool leaving = false;
+    // The world map button and the open cards: one start per visit.
+    TapOnce leave;
 };
 
 }  // namespace Project

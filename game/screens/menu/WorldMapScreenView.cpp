@@ -32,7 +32,8 @@ void WorldMapScreenView::Awake() {
     // The footer's stage button comes back here next time.
     DataManager<LocalData>::Data().player.stageListMode = false;
     DataManager<LocalData>::Save();
-    TapOnce::Bind(*stageListButton, [this] { GoToStageList(); });
+    leave = TapOnce({stageListButton.Get()});
+    leave.Bind(*stageListButton, [this] { GoToStageList(); });
 }
 
 void WorldMapScreenView::OnDestroy() {
@@ -42,7 +43,6 @@ void WorldMapScreenView::OnDestroy() {
 }
 
 void WorldMapScreenView::GoToStageList() {
-    leaving = true;
     StageListScreenFactory::Instantiate(false);
     Dispose();
 }
@@ -87,10 +87,9 @@ void WorldMapScreenView::SetContext(bool backdoor, bool isUnlockAllStage, int un
 
 void WorldMapScreenView::OpenStage(int index) {
     // One town per visit: a second tap before the map is gone does nothing.
-    if (leaving || disposed()) {
+    if (disposed() || !leave.Take()) {
         return;
     }
-    leaving = true;
     auto context = GameContext::List()[static_cast<size_t>(index)];
     ChallengeContextBuilder::Build(index, context);
     StageEntranceFactory::Instantiate(context);

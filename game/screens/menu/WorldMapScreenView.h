@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/framework/AbstractView.h"
+#include "game/screens/menu/TapOnce.h"
 #include "game/worldmap/WorldMapView.h"
 
 namespace Project {
@@ -29,7 +30,8 @@ public:
 private:
     void OpenStage(int index);
 
-    bool leaving = false;
+    // The stage list button and the towns: one way out per visit.
+    TapOnce leave;
 };
 
 }  // namespace Project
