@@ -34,45 +34,49 @@ INSTANTIATE_TEST_SUITE_P(Segments, PathSmootherTest,
 
 class WorldMapViewTest : public MenuFixture {
 protected:
-    WorldMapView& map = WorldMapView::Create(nullptr);
+    void SetUp() override {
+        MenuFixture::SetUp();
+        view = &WorldMapView::Create(nullptr);
+    }
+    WorldMapView* view = nullptr;
 };
 
 TEST_F(WorldMapViewTest, DragsMoveTheRigWithinItsBounds) {
-    map.SetRootCamera({0, 7, 0});
-    EXPECT_EQ(map.cameraRoot->transform().position().y, 0.0f);
-    map.MoveCamera({-1e6f, 1e6f});
-    EXPECT_FLOAT_EQ(map.cameraRoot->transform().position().x, map.rangeCameraRight);
-    EXPECT_FLOAT_EQ(map.cameraRoot->transform().position().z, map.rangeCameraBot);
-    map.MoveCamera({1e6f, -1e6f});
-    EXPECT_FLOAT_EQ(map.cameraRoot->transform().position().x, map.rangeCameraLeft);
-    EXPECT_FLOAT_EQ(map.cameraRoot->transform().position().z, map.rangeCameraTop);
+    view->SetRootCamera({0, 7, 0});
+    EXPECT_EQ(view->cameraRoot->transform().position().y, 0.0f);
+    view->MoveCamera({-1e6f, 1e6f});
+    EXPECT_FLOAT_EQ(view->cameraRoot->transform().position().x, view->rangeCameraRight);
+    EXPECT_FLOAT_EQ(view->cameraRoot->transform().position().z, view->rangeCameraBot);
+    view->MoveCamera({1e6f, -1e6f});
+    EXPECT_FLOAT_EQ(view->cameraRoot->transform().position().x, view->rangeCameraLeft);
+    EXPECT_FLOAT_EQ(view->cameraRoot->transform().position().z, view->rangeCameraTop);
 }
 
 TEST_F(WorldMapViewTest, TheWheelZoomsWithinItsRange) {
     for (int i = 0; i < 50; ++i) {
-        map.Zoom(1);
+        view->Zoom(1);
     }
-    EXPECT_NEAR(glm::length(map.cameraDisplay->transform().localPosition()), map.zoomNear, 1e-3f);
+    EXPECT_NEAR(glm::length(view->cameraDisplay->transform().localPosition()), view->zoomNear, 1e-3f);
     for (int i = 0; i < 50; ++i) {
-        map.Zoom(-1);
+        view->Zoom(-1);
     }
-    EXPECT_NEAR(glm::length(map.cameraDisplay->transform().localPosition()), map.zoomFar, 1e-3f);
+    EXPECT_NEAR(glm::length(view->cameraDisplay->transform().localPosition()), view->zoomFar, 1e-3f);
 }
 
 TEST_F(WorldMapViewTest, TownsStandOnTheHeightPictureAndShowTheirMedals) {
-    const float height = map.HeightAt({0, 0});
-    const glm::vec3 at = map.SetTown(
+    const float height = view->HeightAt({0, 0});
+    const glm::vec3 at = view->SetTown(
         0, "A", {0, 0}, true, false, true, [] {}, false);
     EXPECT_FLOAT_EQ(at.y, 2.0f * height + 0.5f);
-    TownView& town = *map.towns.at(0);
+    TownView& town = *view->towns.at(0);
     EXPECT_EQ(town.MedalCount(), 3);
     EXPECT_TRUE(town.blueFlag->activeSelf());
     EXPECT_FALSE(town.redFlag->activeSelf());
-    map.SetTown(
+    view->SetTown(
         1, "Hidden", {10, 0}, false, false, false, [] {}, true);
-    map.DrawLine();
-    EXPECT_EQ(map.hiddenTowns.size(), 1u);
-    EXPECT_EQ(map.lineDrawer->positionCount(), 1);
+    view->DrawLine();
+    EXPECT_EQ(view->hiddenTowns.size(), 1u);
+    EXPECT_EQ(view->lineDrawer->positionCount(), 1);
 }
 
 }  // namespace
