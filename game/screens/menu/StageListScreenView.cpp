@@ -114,6 +114,10 @@ void StageListScreenView::AddCard(Orvane::Core::CommonContainer& row,
     StageThumbnail::Show(*card.rawImage, *card.card, *card.numberText, *stage, stageIndex,
                          available ? Engine::Color(1, 1, 1, 1) : lockedImageColor);
     card.lockIcon->SetActive(!available);
+    if (!available) {
+        // The lock takes the number's place.
+        card.numberText->gameObject().SetActive(false);
+    }
     card.enterButton->onClick.AddListener([this, available, stageIndex, stage] {
         if (!available) {
             PopupFactory::Instantiate(PopupContext().SetText(lockedMessage).SetCloseButton(nullptr), false);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/platform/EngineRuntime.h"
+#include "engine/platform/GraphicsSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/GameComponents.h"
@@ -32,8 +33,11 @@ protected:
         HeadlessTest::SetUp();
         Forget();
         Engine::EngineOptions options;
-        options.graphics = false;
-        Engine::EngineRuntime::Install(*app, options);
+        options.graphics = window.x > 0;
+        options.graphicsOptions.window.vsync = false;
+        options.graphicsOptions.window.width = window.x;
+        options.graphicsOptions.window.height = window.y;
+        graphics = Engine::EngineRuntime::Install(*app, options);
         Project::RegisterGameComponents();
         Orvane::Core::ScreenLoader::ResetForTests();
         Orvane::Core::Transitioner::ResetForTests();
@@ -107,6 +111,9 @@ protected:
         return found.size() == 1 ? found[0] : nullptr;
     }
 
+    // A window of this size (drawn on the offscreen driver) when set before SetUp.
+    glm::ivec2 window{0, 0};
+    Engine::GraphicsSystem* graphics = nullptr;
     TempDataFolder folder;
     std::vector<Project::BattleStarter::Request> requests;
     std::string failWith;  // empty: the battle loads; "throw": the factory throws; else the reason given
