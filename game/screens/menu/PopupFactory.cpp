@@ -21,8 +21,14 @@ std::shared_ptr<Orvane::Core::IModel> PopupFactory::Instantiate(const PopupConte
     if (context.disposeCallback) {
         model->disposables.push_back(model->OnDispose().Subscribe(context.disposeCallback));
     }
-    for (Engine::Component* content : context.views) {
-        view.SetContent(*content);
+    try {
+        for (Engine::Component* content : context.views) {
+            view.SetContent(*content);
+        }
+    } catch (...) {
+        // A popup that cannot be built is not left half on screen.
+        view.Dispose();
+        throw;
     }
     std::weak_ptr<Orvane::Core::AbstractModel> weak = model;
     auto close = [weak] {
@@ -36,7 +42,7 @@ std::shared_ptr<Orvane::Core::IModel> PopupFactory::Instantiate(const PopupConte
         view.SetToggle(*context.toggleAction);
     }
     // Esc closes the popup as its close button would, or as its only button does.
-    BackKey::Push(view, [&view] { view.ButtonTapped().OnNext(); });
+    BackKey::Push(view, [&view] { view.Close(); });
     model->disposables.push_back(std::make_shared<Orvane::Core::AbstractPresenter>(model, &view));
     return model;
 }

@@ -67,12 +67,19 @@ void PopupView::SetText(const std::string& text) {
 void PopupView::SetButton(const ButtonData& data) {
     auto& element = *buttonContainer->InstantiateElement(0).GetComponent<Orvane::Core::CommonListElement>();
     element.text()->text = data.title;
-    element.button()->onClick.AddListener([this, action = data.action] {
-        if (action) {
-            action();
-        }
-        buttonTapped.OnNext();
-    });
+    element.button()->onClick.AddListener([this, action = data.action] { Tap(action); });
+}
+
+void PopupView::Tap(const std::function<void()>& action) {
+    // The popup is gone once one of its buttons is tapped, even before the end of the frame.
+    if (tapped) {
+        return;
+    }
+    tapped = true;
+    if (action) {
+        action();
+    }
+    buttonTapped.OnNext();
 }
 
 void PopupView::SetContent(Engine::Component& content) {
@@ -85,12 +92,7 @@ void PopupView::SetContent(Engine::Component& content) {
 
 void PopupView::SetCloseButton(bool hasCloseButton, std::function<void()> closeAction) {
     closeButton->gameObject().SetActive(hasCloseButton);
-    closeButton->onClick.AddListener([this, closeAction = std::move(closeAction)] {
-        if (closeAction) {
-            closeAction();
-        }
-        buttonTapped.OnNext();
-    });
+    closeButton->onClick.AddListener([this, closeAction = std::move(closeAction)] { Tap(closeAction); });
 }
 
 void PopupView::SetToggle(const PopupContext::Toggle& toggleAction) {

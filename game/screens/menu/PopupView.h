@@ -41,13 +41,18 @@ public:
     void SetContent(Engine::Component& content);
     void SetCloseButton(bool hasCloseButton, std::function<void()> closeAction);
     void SetToggle(const PopupContext::Toggle& toggleAction);
+    // Closes the popup without running any button's action (Esc).
+    void Close() { Tap(nullptr); }
 
     void Awake() override;
 
     static void Bind(PopupView& view, Engine::FieldReader& fields);
 
 private:
+    void Tap(const std::function<void()>& action);
+
     Orvane::Core::SimpleSubject buttonTapped;
+    bool tapped = false;
     Engine::CompositeDisposable subscriptions;
 };
 
