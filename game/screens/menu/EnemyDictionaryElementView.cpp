@@ -20,8 +20,12 @@ void EnemyDictionaryElementView::SetEnemy(const EnemyMaster& master) {
     if (Engine::Resources::Exists(picture, ".png")) {
         _thumbnail->sprite = Engine::Sprite::Load(picture);
         _thumbnail->color = Engine::Color(1, 1, 1, 1);
+        // The drawn face stands in only until the picture exists.
+        for (const auto& part : _thumbnail->gameObject().children()) {
+            part->SetActive(false);
+        }
     } else {
-        _thumbnail->color = master.GetTierColor();
+        _thumbnail->color = Engine::Color::Lerp(master.GetTierColor(), Engine::Color(1, 1, 1, 1), 0.3f);
     }
     if (master.rank > 6) {
         SetStar(master.rank - 6, *Engine::TryParseHtmlString("#FF00D0"));
