@@ -1,14 +1,15 @@
 #include "game/screens/menu/PopupFactory.h"
 
-#include "game/framework/AbstractPresenter.h"
 #include "game/screens/menu/BackKey.h"
 #include "game/screens/menu/PopupView.h"
+#include "game/screens/menu/ScreenModel.h"
 
 namespace Project {
 
 std::shared_ptr<Orvane::Core::IModel> PopupFactory::Instantiate(const PopupContext& context, bool isBig) {
-    auto model = std::make_shared<Orvane::Core::AbstractModel>();
     PopupView& view = PopupView::Create(isBig);
+    auto model = ScreenModel::Of(view);
+    view.Keep(model);
     if (context.title) {
         view.SetTitle(*context.title);
     }
@@ -30,7 +31,7 @@ std::shared_ptr<Orvane::Core::IModel> PopupFactory::Instantiate(const PopupConte
         view.Dispose();
         throw;
     }
-    std::weak_ptr<Orvane::Core::AbstractModel> weak = model;
+    std::weak_ptr<ScreenModel> weak = model;
     auto close = [weak] {
         if (auto alive = weak.lock()) {
             alive->Dispose();
@@ -43,7 +44,6 @@ std::shared_ptr<Orvane::Core::IModel> PopupFactory::Instantiate(const PopupConte
     }
     // Esc closes the popup as its close button would, or as its only button does.
     BackKey::Push(view, [&view] { view.Close(); });
-    model->disposables.push_back(std::make_shared<Orvane::Core::AbstractPresenter>(model, &view));
     return model;
 }
 

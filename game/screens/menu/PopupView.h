@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/resources/FieldReader.h"
@@ -41,10 +42,14 @@ public:
     void SetContent(Engine::Component& content);
     void SetCloseButton(bool hasCloseButton, std::function<void()> closeAction);
     void SetToggle(const PopupContext::Toggle& toggleAction);
+    // The popup's model lives as long as the popup.
+    void Keep(std::shared_ptr<Orvane::Core::IModel> owner) { model = std::move(owner); }
     // Closes the popup without running any button's action (Esc).
     void Close() { Tap(nullptr); }
 
     void Awake() override;
+    // A popup destroyed with its scene still tells its model, so the model and presenter end too.
+    void OnDestroy() override { Dispose(); }
 
     static void Bind(PopupView& view, Engine::FieldReader& fields);
 
@@ -53,6 +58,7 @@ private:
 
     Orvane::Core::SimpleSubject buttonTapped;
     bool tapped = false;
+    std::shared_ptr<Orvane::Core::IModel> model;
     Engine::CompositeDisposable subscriptions;
 };
 

@@ -15,13 +15,15 @@ std::shared_ptr<ScreenModel> ScreenModel::Of(Orvane::Core::AbstractView& view) {
 }
 
 void ScreenModel::Dispose() {
-    if (disposed()) {
+    if (disposing) {
         return;
     }
-    AbstractModel::Dispose();
+    disposing = true;
+    // The view goes first, then those who asked to hear of the end.
     if (auto* view = screen.Get()) {
         view->Dispose();
     }
+    AbstractModel::Dispose();
 }
 
 }  // namespace Project

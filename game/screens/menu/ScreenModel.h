@@ -19,6 +19,7 @@ public:
 
 private:
     Engine::Ref<Orvane::Core::AbstractView> screen;
+    bool disposing = false;
 };
 
 }  // namespace Project
