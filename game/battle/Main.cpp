@@ -5,12 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/Master.h"
+#include "game/framework/ui/CommonListElement.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/DebugData.h"
 #include "game/progress/LocalData.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PreferenceData.h"
 #include "game/screens/menu/BackKey.h"
+#include "game/screens/menu/BattleLaunch.h"
+#include "game/screens/menu/CommonListScreenView.h"
+#include "game/screens/menu/NavigatorFactory.h"
 #include "game/screens/menu/TitleScreenFactory.h"
 #include "game/screens/menu/WorldMapScreenFactory.h"
 #include "game/stages/GameContext.h"
@@ -18,6 +22,8 @@
 namespace Project {
 
 namespace {
+constexpr size_t firstExercise = 1, lastExercise = 5;
+
 template <class T>
 void OpenRecord() {
     DataManager<T>::StartRealMode();
@@ -89,8 +95,29 @@ void Main::SetTutorial() {
         DataManager<LocalData>::Save();
         WorldMapScreenFactory::Instantiate(false, false, 1);
     };
-    for (size_t i = 1; i <= 5 && i < exercises.size(); ++i) {
+    for (size_t i = firstExercise; i <= lastExercise && i < exercises.size(); ++i) {
         exercises[i]->exitCallback = leave;
+    }
+}
+
+void Main::TutorialList() {
+    CommonListScreenView& list = CommonListScreenView::Create();
+    NavigatorFactory::Instantiate(list).SetTitle("Exercises", Engine::TextAnchor::MiddleLeft);
+    const Engine::Ref<CommonListScreenView> screen(list);
+    auto& exercises = GameContext::exercises();
+    for (size_t i = firstExercise; i <= lastExercise && i < exercises.size(); ++i) {
+        auto& row = *list.container->InstantiateElement(CommonListScreenView::rowTemplate)
+                         .GetComponent<Orvane::Core::CommonListElement>();
+        row.text()->text = exercises[i]->title;
+        row.button()->onClick.AddListener([screen, context = exercises[i]] {
+            // The list closes at the first tap, so a second one starts nothing.
+            if (!screen || screen->disposed()) {
+                return;
+            }
+            screen->Dispose();
+            context->exitCallback = [] { TutorialList(); };
+            BattleLaunch::Start(context, nullptr, [] { TutorialList(); });
+        });
     }
 }
 

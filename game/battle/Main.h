@@ -27,6 +27,9 @@ public:
     void ManageAudio();
     static void ChangeAudioVolume();
     static void SetTutorial();
+    // A plain list of exercises 1 to 5; a row starts its exercise, whose exit comes back here.
+    // Nothing in the game opens it; a developer control can.
+    static void TutorialList();
 
 private:
     static void Done(std::string_view step);

@@ -1,6 +1,7 @@
 #include "game/screens/menu/MenuComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/screens/menu/CommonListScreenView.h"
 #include "game/screens/menu/EnemyDictionaryElementView.h"
 #include "game/screens/menu/FooterView.h"
 #include "game/screens/menu/LoadingScreenView.h"
@@ -37,6 +38,7 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<WelcomeScreenView>("WelcomeScreenView", &WelcomeScreenView::Bind);
     ComponentRegistry::Register<LoadingScreenView>("LoadingScreenView", &LoadingScreenView::Bind);
     ComponentRegistry::Register<VeilScreenView>("VeilScreenView");
+    ComponentRegistry::Register<CommonListScreenView>("CommonListScreenView", &CommonListScreenView::Bind);
     WorldMapComponents::Register();
 }
 

@@ -84,6 +84,10 @@ TEST_P(MenuPicturesTest, EveryMenuScreen) {
     auto loading = LoadingScreenFactory::Instantiate("Loading data");
     Shoot("loading");
     loading->Dispose();
+    One<StageListScreenView>()->Dispose();
+    RunFrames(1);
+    Main::TutorialList();
+    Shoot("exercise-list");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuPicturesTest,

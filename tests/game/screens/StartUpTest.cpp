@@ -3,7 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/framework/ui/CommonListElement.h"
 #include "game/progress/EncryptUtils.h"
+#include "game/screens/menu/CommonListScreenView.h"
 #include "game/screens/menu/TitleScreenView.h"
 #include "game/screens/menu/WorldMapScreenView.h"
 #include "game/stages/GameContext.h"
@@ -95,6 +97,25 @@ INSTANTIATE_TEST_SUITE_P(Progress, NextScreenTest,
 TEST_F(StartUpTest, WithoutAnExerciseEntranceAFreshStartOpensTheWorldMap) {
     StartGame();
     EXPECT_EQ(All<WorldMapScreenView>().size(), 1u);
+}
+
+TEST_F(StartUpTest, TheExerciseListStartsOneExerciseWhoseExitReopensTheList) {
+    StartGame();
+    Main::TutorialList();
+    auto* list = One<CommonListScreenView>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->container->elements.size(), 5u);
+    const auto& exercises = GameContext::exercises();
+    auto& first = *list->container->elements[0]->GetComponent<Orvane::Core::CommonListElement>();
+    EXPECT_EQ(first.text()->text, exercises[1]->title);
+    first.button()->onClick.Invoke();
+    first.button()->onClick.Invoke();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].context, exercises[1]);
+    RunFrames(1);
+    EXPECT_EQ(One<CommonListScreenView>(), nullptr);
+    requests[0].context->exitCallback();
+    EXPECT_NE(One<CommonListScreenView>(), nullptr);
 }
 
 }  // namespace
