@@ -67,6 +67,11 @@ TEST_P(MenuPicturesTest, EveryMenuScreen) {
     One<StageEntranceView>()->enemiesScroller->NextPage();
     RunFrames(30);
     Shoot("entrance-page2");
+    failWith = "The stage's board could not be read.";
+    One<StageEntranceView>()->startButtons[0]->onClick.Invoke();
+    Shoot("battle-failed");
+    One<PopupView>()->Close();
+    RunFrames(1);
     One<StageEntranceView>()->closeButton->onClick.Invoke();
     RunFrames(2);
     One<WorldMapScreenView>()->stageListButton->onClick.Invoke();
