@@ -127,7 +127,7 @@ Usage: zenkel [options]
   --headless           run without a window, on a virtual clock of exactly 1/60 s per frame
   --frames N           stop after N frames (default: until the window is closed; 600 headless)
   --screenshot FILE    write a PNG of the last frame to FILE (headless runs draw offscreen for it)
-  --demo               show the engine showcase scene (also what plays by default for now)
+  --demo               show the engine showcase scene instead of the game
   --validate-assets    check every data asset and report each problem with its path, then exit
   --assets DIR         read the game's assets from DIR instead of the built-in folder
   --data DIR           keep the player's files (saves, settings) in DIR instead of the user folder

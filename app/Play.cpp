@@ -21,9 +21,10 @@
 #include "engine/storage/DataFolderLock.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
-#include "game/GameVersion.h"
+#include "game/Main.h"
 #include "game/battle/BattleReport.h"
 #include "game/battle/HeadlessBattle.h"
+#include "game/data/GameVersion.h"
 #include "game/progress/EncryptUtils.h"
 #include "game/showcase/DemoController.h"
 #include "game/showcase/Showcase.h"
@@ -150,10 +151,7 @@ int Play(Options options) {
     } else if (options.demo) {
         std::printf("%s %s: engine showcase.\n", Project::kGameTitle, Project::GameVersion());
     } else {
-        std::printf(
-            "%s %s: the menus and battles are still being built; this build plays the engine "
-            "showcase (3D scene, interface, sound and physics systems).\n",
-            Project::kGameTitle, Project::GameVersion());
+        std::printf("%s %s.\n", Project::kGameTitle, Project::GameVersion());
     }
 
     Engine::Application app(headless ? Engine::RunMode::Headless : Engine::RunMode::Windowed);
@@ -200,8 +198,10 @@ int Play(Options options) {
             std::fprintf(stderr, "zenkel: %s\n", error.c_str());
             return 2;
         }
-    } else {
+    } else if (options.demo) {
         Project::BuildShowcase();
+    } else {
+        Project::Main::Create();
     }
 
     int code = app.Run(frames);

@@ -10,6 +10,7 @@
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
+#include "game/screens/menu/MenuComponents.h"
 #include "game/showcase/DemoController.h"
 #include "game/terrain/TerrainViews.h"
 
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
                                                                       &CustomAnimationBakedAnimator::Bind);
     RegisterBattleComponents();
     TerrainViews::Register();
+    MenuComponents::Register();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr float loadingWaitSeconds = 1.0f;
 
 Engine::Sequence Load(std::shared_ptr<GameContext> context, std::function<void(GameView*)> done,
-                      bool& loading) {
+                      std::function<void(const std::string&)> failed, bool& loading) {
     // Without its screen the battle still loads; the fault is only logged.
     Engine::Ref<LoadingScreenView> screen;
     try {
@@ -25,10 +25,12 @@ Engine::Sequence Load(std::shared_ptr<GameContext> context, std::function<void(G
     }
     co_await Engine::WaitForSecondsRealtime(loadingWaitSeconds);
     GameView* battle = nullptr;
+    std::string reason;
     try {
         battle = &GameFactory::Instantiate(context);
     } catch (const std::exception& fault) {
-        Engine::Log::Error(std::string("The battle could not be built: ") + fault.what());
+        reason = fault.what();
+        Engine::Log::Error("The battle could not be built: " + reason);
     }
     if (battle) {
         co_await Engine::WaitForSecondsRealtime(loadingWaitSeconds);
@@ -39,7 +41,12 @@ Engine::Sequence Load(std::shared_ptr<GameContext> context, std::function<void(G
     }
     loading = false;
     if (!battle) {
-        BattleStarter::Back();
+        // A caller that can tell the player why takes them back itself.
+        if (failed) {
+            failed(reason);
+        } else {
+            BattleStarter::Back();
+        }
     }
     if (done) {
         done(battle);
@@ -65,13 +72,15 @@ GameView& GameFactory::Instantiate(std::shared_ptr<GameContext> context) {
 }
 
 void GameFactory::InstantiateWithLoadingScreen(std::shared_ptr<GameContext> context,
-                                               std::function<void(GameView*)> done) {
+                                               std::function<void(GameView*)> done,
+                                               std::function<void(const std::string&)> failed) {
     if (loading) {
         Engine::Log::Warning("A battle is already loading; the second start request is ignored");
         return;
     }
     loading = true;
-    Orvane::Core::SequenceHost::StartStaticSequence(Load(std::move(context), std::move(done), loading));
+    Orvane::Core::SequenceHost::StartStaticSequence(
+        Load(std::move(context), std::move(done), std::move(failed), loading));
 }
 
 void GameFactory::Install() {
@@ -80,13 +89,19 @@ void GameFactory::Install() {
             Engine::Log::Warning("A battle is loading or being played; the start request is ignored");
             return nullptr;
         }
-        auto follow = [onState = request.onStateChanged](GameView* battle) {
-            if (battle && onState) {
+        auto follow = [onState = request.onStateChanged, onCreated = request.onCreated](GameView* battle) {
+            if (!battle) {
+                return;
+            }
+            if (onState) {
                 battle->State.Subscribe(onState).AddTo(*battle);
+            }
+            if (onCreated) {
+                onCreated();
             }
         };
         if (request.withLoadingScreen) {
-            InstantiateWithLoadingScreen(request.context, follow);
+            InstantiateWithLoadingScreen(request.context, follow, request.onFailed);
             return nullptr;
         }
         GameView& battle = Instantiate(request.context);

@@ -1,5 +1,7 @@
 #include "game/stages/BattleStarter.h"
 
+#include <exception>
+
 #include "engine/core/Error.h"
 #include "game/framework/Transitioner.h"
 
@@ -18,7 +20,15 @@ std::shared_ptr<IBattle> BattleStarter::Start(const Request& request) {
     if (!CurrentFactory()) {
         throw Engine::Error("No battle factory installed");
     }
-    return CurrentFactory()(request);
+    try {
+        return CurrentFactory()(request);
+    } catch (const std::exception& fault) {
+        if (!request.onFailed) {
+            throw;
+        }
+        request.onFailed(fault.what());
+        return nullptr;
+    }
 }
 
 void BattleStarter::Back() {

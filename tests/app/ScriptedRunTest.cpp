@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +21,9 @@ using ::testing::HasSubstr;
 class ScriptedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            fs::path(testing::TempDir()) /
-            ("zenkel_script_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = fs::path(testing::TempDir()) /
+                 ("zenkel_script_" + std::to_string(::getpid()) + "_" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -34,7 +35,7 @@ protected:
     int Run(const std::string& arguments) {
         const std::string command = "cd '" + folder.string() +
                                     "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" ZENKEL_APP_BINARY
-                                    "' --headless --data data --seed 3 " +
+                                    "' --headless --demo --data data --seed 3 " +
                                     arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         output.clear();

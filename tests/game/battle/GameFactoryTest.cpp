@@ -103,4 +103,28 @@ TEST_F(GameFactoryTest, StartRequestsWhileABattleIsLiveAreIgnored) {
     EXPECT_EQ(states, (std::vector<GameState>{GameState::Interval, GameState::Wave}));
 }
 
+// A caller that can explain a failed start keeps the player; one that created a battle hears so.
+TEST_F(GameFactoryTest, StartRequestsHearOfTheBattleOrOfWhyItFailed) {
+    GameFactory::Install();
+    auto broken = Context({Group(EnemyKind::Zenkel, 1)});
+    broken->terrainFile = "no-such-terrain";
+    std::string reason;
+    int created = 0;
+    BattleStarter::Request request;
+    request.context = broken;
+    request.onCreated = [&] { ++created; };
+    request.onFailed = [&](const std::string& why) { reason = why; };
+    BattleStarter::Start(request);
+    RunFrames(200);
+    EXPECT_NE(reason.find("no-such-terrain"), std::string::npos) << reason;
+    EXPECT_EQ(backToAsker, 0) << "the caller takes the player back";
+    EXPECT_EQ(created, 0);
+
+    request.context = Context({Group(EnemyKind::Zenkel, 1)});
+    BattleStarter::Start(request);
+    RunFrames(200);
+    EXPECT_EQ(created, 1);
+    ASSERT_NE(GameView::Instance(), nullptr);
+}
+
 }  // namespace

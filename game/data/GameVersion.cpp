@@ -1,4 +1,4 @@
-#include "game/GameVersion.h"
+#include "game/data/GameVersion.h"
 
 namespace Project {
 
