@@ -92,7 +92,7 @@ int Play(Options options) {
     std::optional<Script> script;
     if (!options.script.empty()) {
         try {
-            script = Script::Load(options.script, battle ? &battleCommands : nullptr);
+            script = Script::Load(options.script, &battleCommands);
             if (options.frames > 0) {
                 script->RequireWithin(options.frames,
                                       "the run stops after --frames " + std::to_string(options.frames));
@@ -170,7 +170,7 @@ int Play(Options options) {
     }
     std::optional<ScriptPlayer> player;
     if (script) {
-        player.emplace(*script, battle ? &battleCommands : nullptr);
+        player.emplace(*script, &battleCommands);
         engine.inputFeed = [&player] { player->FeedInput(); };
     }
     Engine::GraphicsSystem* graphics = Engine::EngineRuntime::Install(app, engine);
@@ -215,9 +215,9 @@ int Play(Options options) {
     }
     if (!options.report.empty()) {
         RunReport report;
-        if (battle) {
-            report.AddSection("battle", [] { return nlohmann::json(Project::BattleReport::Current()); });
-        } else {
+        // Null while no battle is on, whichever way the battle was started.
+        report.AddSection("battle", [] { return nlohmann::json(Project::BattleReport::Current()); });
+        if (options.demo) {
             report.AddSection("showcase", &ShowcaseSection);
         }
         std::string error;

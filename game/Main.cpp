@@ -1,5 +1,7 @@
 #include "game/Main.h"
 
+#include "game/battle/GameFactory.h"
+
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -64,6 +66,8 @@ void Main::Start() {
     Master::LoadEnemyMasterDataset();
     Master::LoadTowerMasterDataset();
     Done("master data");
+    // The menus start battles through the starter; the battle's factory answers it.
+    GameFactory::Install();
 }
 
 void Main::OnDestroy() {
