@@ -9,6 +9,7 @@
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
+#include "game/screens/menu/DictionaryComponents.h"
 #include "game/showcase/DemoController.h"
 
 namespace Project {
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
     Engine::ComponentRegistry::Register<CustomAnimationBakedAnimator>("CustomAnimationBakedAnimator",
                                                                       &CustomAnimationBakedAnimator::Bind);
+    DictionaryComponents::Register();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 
