@@ -56,7 +56,9 @@ Engine::Button& CommonListScreenView::AddButton(Orvane::Core::CommonContainer& r
                                                 std::function<void()> action) {
     auto& row = Row(rows, 1);
     row.text()->text = text;
-    row.button()->onClick.AddListener(std::move(action));
+    if (action) {
+        row.button()->onClick.AddListener(std::move(action));
+    }
     return *row.button();
 }
 

@@ -2,14 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/ui/UIImage.h"
 #include "game/data/EnumText.h"
 #include "game/data/Master.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/screens/menu/DictionaryCounters.h"
 #include "game/screens/menu/DictionaryPorts.h"
-#include "game/screens/menu/EnemyDictionaryElementView.h"
 
 namespace Project {
+
+void EnemyDetailScreenView::FillStars(Orvane::Core::CommonContainer& container, int count,
+                                      Engine::Color color) {
+    container.Clear();
+    for (int i = 0; i < count; ++i) {
+        if (auto* star = container.InstantiateElement(0).GetComponent<Engine::UIImage>()) {
+            star->color = color;
+        }
+    }
+}
 
 EnemyDetailScreenView* EnemyDetailScreenView::Create() {
     auto* view = Orvane::Core::ScreenLoader::Load<EnemyDetailScreenView>(kPath, kTier);
@@ -71,8 +81,7 @@ void EnemyDetailScreenView::Change(int direction) {
         const Engine::Color color =
             high ? Engine::TryParseHtmlString("#FF00D0").value_or(Engine::Color::white())
                  : Engine::Color::white();
-        EnemyDictionaryElementView::FillStars(*rankStarContainer, high ? master->rank - 6 : master->rank,
-                                              color);
+        FillStars(*rankStarContainer, high ? master->rank - 6 : master->rank, color);
     }
     if (speedText) {
         speedText->text = DictionaryCard::DefaultFloat(master->speed, "%.1f");
@@ -91,7 +100,7 @@ void EnemyDetailScreenView::Change(int direction) {
         for (const auto& [kind, factor] : master->tolerances) {
             resistances += EnumToString(kind) + " Attacks\n";
         }
-        resistanceText->text = resistances;
+        resistanceText->text = resistances.empty() ? std::string("None") : resistances;
     }
     if (countersText) {
         countersText->text = DictionaryCounters::EnemyCounters(*master);

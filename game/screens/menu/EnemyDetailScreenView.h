@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,10 @@ public:
 
     void Start() override;
     static void Bind(EnemyDetailScreenView& self, Engine::FieldReader& fields);
+
+private:
+    // Replaces the stars (element template 0) by `count` stars of `color`.
+    static void FillStars(Orvane::Core::CommonContainer& container, int count, Engine::Color color);
 };
 
 }  // namespace Project

@@ -9,6 +9,7 @@
 #include "game/framework/ScreenLoader.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/LocalData.h"
+#include "game/screens/menu/DictionaryCard.h"
 #include "game/screens/menu/DictionaryPorts.h"
 #include "game/screens/menu/EnemyDetailScreenFactory.h"
 
@@ -48,21 +49,20 @@ void EnemyDictionaryScreenView::SetContext() {
         const std::string kindName = EnumToString(master.kind);
         const bool known = master.knownByDefault || recorded.contains(kindName);
         const Engine::Color tint = known ? Engine::Color::white() : Engine::Color(0, 0, 0, 1);
-        element.Thumbnail->Show("Images/Enemy/Thumbnails/" + kindName, known ? master.name : "?",
-                                DictionaryCard::EnemyFamilyColor(master.kind), tint);
-        element.nameText->text = known ? master.name : "?";
-        if (element.starContainer) {
-            const bool high = master.rank > 6;
-            const Engine::Color color =
-                high ? Engine::TryParseHtmlString("#5300FF").value_or(Engine::Color::white())
-                     : Engine::Color::white();
-            EnemyDictionaryElementView::FillStars(*element.starContainer,
-                                                  high ? master.rank - 6 : master.rank, color);
+        if (auto* card = element.gameObject().GetComponentInChildren<DictionaryCard>(true)) {
+            card->Show(std::string(EnemyDictionaryElementView::thumbnailFolder) + kindName,
+                       known ? master.name : "?", DictionaryCard::EnemyFamilyColor(master.kind), tint);
         }
+        element.NameText()->text = known ? master.name : "?";
+        const bool high = master.rank > 6;
+        const Engine::Color color =
+            high ? Engine::TryParseHtmlString("#5300FF").value_or(Engine::Color::white())
+                 : Engine::Color::white();
+        element.SetStar(high ? master.rank - 6 : master.rank, color);
         // A met enemy opens its page, where the player learns how to beat it.
-        if (known && element.Button) {
+        if (known && element.Button()) {
             const EnemyKind kind = master.kind;
-            element.Button->onClick.AddListener([kind] { EnemyDetailScreenFactory::Instantiate(kind); });
+            element.Button()->onClick.AddListener([kind] { EnemyDetailScreenFactory::Instantiate(kind); });
         }
     }
 }

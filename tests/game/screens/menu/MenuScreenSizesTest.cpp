@@ -29,7 +29,17 @@ const std::vector<ScreenCase>& Screens() {
         {"TowerDictionary", [] { return TowerDictionaryScreenFactory::Instantiate(); }},
         {"HeroDictionary", [] { return HeroDictionaryScreenFactory::Instantiate(); }},
         {"EnemyDictionary", [] { return EnemyDictionaryScreenFactory::Instantiate(); }},
-        {"EnemyDetail", [] { return EnemyDetailScreenFactory::Instantiate(EnemyKind::ZenkelFrag); }},
+        // The longest counters: a camouflaged enemy every damage hurts alike.
+        {"EnemyDetail",
+         [] {
+             DataManager<LocalData>::Data().enemyRecords = {{"ZenkelCamo", 1}, {"Airship", 1}};
+             return EnemyDetailScreenFactory::Instantiate(EnemyKind::ZenkelCamo);
+         }},
+        {"FlyingEnemyDetail",
+         [] {
+             DataManager<LocalData>::Data().enemyRecords = {{"Airship", 1}};
+             return EnemyDetailScreenFactory::Instantiate(EnemyKind::Airship);
+         }},
         {"UpgradePath", [] { return UpgradePathScreenFactory::Instantiate(TowerKind::Cannon); }},
         {"Settings", [] { return SettingsScreenFactory::Instantiate(false); }},
         {"DebugMenu",
@@ -96,7 +106,7 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, WindowSiz
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, MenuScreenSizesTest,
-                         ::testing::Combine(::testing::Range<size_t>(0, 8),
+                         ::testing::Combine(::testing::Range<size_t>(0, 9),
                                             ::testing::Values(WindowSize{1600, 720}, WindowSize{1920, 1080},
                                                               WindowSize{2400, 1080}, WindowSize{1280, 800},
                                                               WindowSize{2560, 1080})),
