@@ -198,6 +198,16 @@ std::string DictionaryCounters::TowerCounters(
     return text;
 }
 
+std::string DictionaryCounters::Counters(const ITowerMaster& master) {
+    if (const auto* tower = dynamic_cast<const TowerMaster*>(&master)) {
+        return TowerCounters(*tower, KnownEnemies());
+    }
+    if (const auto* supporter = dynamic_cast<const SupporterMaster*>(&master)) {
+        return "Earns " + std::to_string(supporter->earnings) + " coins at each harvest.\nDoes not fight.";
+    }
+    return "Does not fight.";
+}
+
 std::vector<std::shared_ptr<const EnemyMaster>> DictionaryCounters::KnownEnemies() {
     std::vector<std::string> recorded;
     for (const auto& record : DataManager<LocalData>::Data().enemyRecords) {

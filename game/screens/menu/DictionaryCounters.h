@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/EnemyMaster.h"
+#include "game/data/ITowerMaster.h"
 #include "game/data/TowerMaster.h"
 
 namespace Project {
@@ -23,6 +24,8 @@ public:
     // Lines for a unit's page. `knownEnemies` are the enemies the player may be told about.
     static std::string TowerCounters(const TowerMaster& tower,
                                      const std::vector<std::shared_ptr<const EnemyMaster>>& knownEnemies);
+    // A unit or a supporter: what it is good for.
+    static std::string Counters(const ITowerMaster& master);
     // The enemies the saved records say the player has met, and those known by default.
     static std::vector<std::shared_ptr<const EnemyMaster>> KnownEnemies();
 };

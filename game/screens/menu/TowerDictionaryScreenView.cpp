@@ -51,7 +51,9 @@ void TowerDictionaryScreenView::Select(TowerDictionaryElementView& element,
         return;
     }
     const TowerKind kind = availability.towerKind;
-    const TowerMaster& master = Master::GetTowerMaster(kind);
+    // Supporters have no fighting numbers; their panel says what they earn instead.
+    const ITowerMaster& master = Master::GetITowerMaster(kind);
+    const auto* tower = dynamic_cast<const TowerMaster*>(&master);
     TowerDictionaryElementInfoView& info = *infoView;
     info.UpgradePathButton->onClick.RemoveAllListeners();
     info.UpgradePathButton->onClick.AddListener([kind] { UpgradePathScreenFactory::Instantiate(kind); });
@@ -59,12 +61,14 @@ void TowerDictionaryScreenView::Select(TowerDictionaryElementView& element,
                          DictionaryCard::TowerFamilyColor(kind), Engine::Color::white());
     info.NameText->text = master.name;
     info.CostText->text = std::to_string(master.cost);
-    info.StrengthText->text = DictionaryCard::DefaultFloat(master.baseAttributes.strength);
-    info.AttackSpeedText->text = DictionaryCard::DefaultFloat(master.baseAttributes.attacksPerSecond);
-    info.AttackRangeText->text = DictionaryCard::DefaultFloat(master.baseAttributes.radius);
+    const auto number = [tower](float TowerAttributeData::*field) {
+        return tower ? DictionaryCard::DefaultFloat(tower->baseAttributes.*field) : std::string("-");
+    };
+    info.StrengthText->text = number(&TowerAttributeData::strength);
+    info.AttackSpeedText->text = number(&TowerAttributeData::attacksPerSecond);
+    info.AttackRangeText->text = number(&TowerAttributeData::radius);
     if (info.CountersText) {
-        info.CountersText->text =
-            DictionaryCounters::TowerCounters(master, DictionaryCounters::KnownEnemies());
+        info.CountersText->text = DictionaryCounters::Counters(master);
     }
     element.SetSelected(true);
     if (_currentElementView) {

@@ -118,9 +118,7 @@ void UpgradePathScreenView::SetSelectedNode(UpgradeNodeView& node) {
         description->text = node.description;
     }
     if (counters) {
-        const auto* tower = dynamic_cast<const TowerMaster*>(&Master::GetITowerMaster(node.kind));
-        counters->text = tower ? DictionaryCounters::TowerCounters(*tower, DictionaryCounters::KnownEnemies())
-                               : std::string("Earns coins; does not fight.");
+        counters->text = DictionaryCounters::Counters(Master::GetITowerMaster(node.kind));
     }
 }
 

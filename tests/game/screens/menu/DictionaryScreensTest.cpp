@@ -65,6 +65,31 @@ TEST_F(DictionaryScreensTest, LockedUnitSaysHowManyStagesAreLeftAndKeepsTheSelec
     EXPECT_EQ(view->infoView->NameText->text, "Warrior");
 }
 
+TEST_F(DictionaryScreensTest, EveryUnlockedUnitFillsThePanelWithItsOwnRecord) {
+    DataManager<DebugData>::Data().unlockAllTowers = true;
+    TowerDictionaryScreenView* view = TowerDictionaryScreenFactory::Instantiate();
+    const auto availabilities = TowerUnlocker::GetAvailabilities(false);
+    const auto elements = Elements(*view);
+    ASSERT_EQ(elements.size(), availabilities.size());
+    for (size_t i = elements.size(); i-- > 0;) {
+        elements[i]->Button->Press();
+        EXPECT_TRUE(popups.empty());
+        EXPECT_EQ(view->_currentElementView, elements[i]);
+        EXPECT_EQ(view->infoView->NameText->text, Master::GetITowerMaster(availabilities[i].towerKind).name);
+        view->infoView->UpgradePathButton->Press();
+    }
+    // The farm earns rather than fights.
+    auto farm = std::find_if(availabilities.begin(), availabilities.end(),
+                             [](const auto& entry) { return entry.towerKind == TowerKind::Farm; });
+    ASSERT_NE(farm, availabilities.end());
+    elements[static_cast<size_t>(farm - availabilities.begin())]->Button->Press();
+    EXPECT_EQ(view->infoView->StrengthText->text, "-");
+    EXPECT_THAT(view->infoView->CountersText->text, HasSubstr("coins at each harvest"));
+    // Each press opened the path of the unit shown, above the dictionary.
+    const auto screens = Orvane::Core::ScreenLoader::LiveScreens();
+    EXPECT_EQ(screens.back().path, UpgradePathScreenView::kPath);
+}
+
 TEST_F(DictionaryScreensTest, PicturesMissingShowTheNamedCardNeverThePlaceholder) {
     TowerDictionaryScreenView* view = TowerDictionaryScreenFactory::Instantiate();
     DictionaryCard& card = *view->infoView->Thumbnail;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/GraphicsSystem.h"
+#include "game/data/EnumText.h"
 #include "game/screens/menu/EnemyDetailScreenFactory.h"
 #include "game/screens/menu/EnemyDictionaryScreenFactory.h"
 #include "game/screens/menu/HeroDictionaryScreenFactory.h"
@@ -24,9 +25,35 @@ struct ScreenCase {
     std::function<Orvane::Core::AbstractView*()> open;
 };
 
+void MeetEveryEnemy() {
+    auto& records = DataManager<LocalData>::Data().enemyRecords;
+    for (const auto& master : Master::GetEnemyMasters()) {
+        records.push_back({EnumToString(master->kind), 1});
+    }
+}
+
 const std::vector<ScreenCase>& Screens() {
     static const std::vector<ScreenCase> screens = {
         {"TowerDictionary", [] { return TowerDictionaryScreenFactory::Instantiate(); }},
+        // Long counters: every enemy met, a unit that reaches flyers.
+        {"TowerDictionaryCounters",
+         [] {
+             MeetEveryEnemy();
+             DataManager<DebugData>::Data().unlockAllTowers = true;
+             auto* view = TowerDictionaryScreenFactory::Instantiate();
+             for (auto* element :
+                  view->towerContainer->gameObject().GetComponentsInChildren<TowerDictionaryElementView>()) {
+                 if (element->Thumbnail->label->text == "Sniper") {
+                     element->Button->Press();
+                 }
+             }
+             return view;
+         }},
+        {"UpgradePathCounters",
+         [] {
+             MeetEveryEnemy();
+             return UpgradePathScreenFactory::Instantiate(TowerKind::Sniper);
+         }},
         {"HeroDictionary", [] { return HeroDictionaryScreenFactory::Instantiate(); }},
         {"EnemyDictionary", [] { return EnemyDictionaryScreenFactory::Instantiate(); }},
         // The longest counters: a camouflaged enemy every damage hurts alike.
@@ -106,7 +133,7 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<size_t, WindowSiz
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, MenuScreenSizesTest,
-                         ::testing::Combine(::testing::Range<size_t>(0, 9),
+                         ::testing::Combine(::testing::Range<size_t>(0, Screens().size()),
                                             ::testing::Values(WindowSize{1600, 720}, WindowSize{1920, 1080},
                                                               WindowSize{2400, 1080}, WindowSize{1280, 800},
                                                               WindowSize{2560, 1080})),
