@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Error.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/EnumText.h"
 #include "game/progress/TowerUnlocker.h"
@@ -98,6 +99,21 @@ TEST_F(DictionaryScreensTest, PicturesMissingShowTheNamedCardNeverThePlaceholder
     EXPECT_EQ(card.label->text, "Warrior");
 }
 
+TEST_F(DictionaryScreensTest, APictureAtItsPathReplacesTheCard) {
+    TowerDictionaryScreenView* view = TowerDictionaryScreenFactory::Instantiate();
+    DictionaryCard& card = *view->infoView->Thumbnail;
+    card.Show("Images/Screens/Star", "Warrior", Engine::Color::white(), Engine::Color(0, 0, 0, 0.8f));
+    EXPECT_TRUE(card.showsPicture());
+    EXPECT_FALSE(card.card->gameObject().activeSelf());
+    EXPECT_EQ(card.picture->sprite->texture->name(), "Images/Screens/Star");
+    EXPECT_FLOAT_EQ(card.picture->color.a, 0.8f);
+    // The upgrade path looks under "New" first, then the older pictures.
+    EXPECT_EQ(DictionaryCard::FirstExisting({"Images/Towers/New/Star", "Images/Screens/Star"}),
+              "Images/Screens/Star");
+    EXPECT_EQ(DictionaryCard::FirstExisting({"Images/Towers/New/Cannon", "Images/Towers/Cannon"}),
+              "Images/Towers/Cannon");
+}
+
 TEST_F(DictionaryScreensTest, UpgradePathShowsTheRootLastBuiltAndSelected) {
     for (TowerKind opened : {TowerKind::Cannon, TowerKind::Cannon_Damage2}) {
         UpgradePathScreenView* view = UpgradePathScreenFactory::Instantiate(opened);
@@ -116,6 +132,17 @@ TEST_F(DictionaryScreensTest, UpgradePathShowsTheRootLastBuiltAndSelected) {
         EXPECT_EQ(view->tierContainers[0]->children().size(), 1u);
         view->Dispose();
     }
+}
+
+TEST_F(DictionaryScreensTest, TreesDeeperThanTheRowsShareTheLastRow) {
+    UpgradePathScreenView* view = UpgradePathScreenView::Create();
+    view->tierContainers.resize(2);
+    view->SetContext(TowerKind::Cannon);
+    EXPECT_EQ(view->tierContainers[0]->children().size(), 1u);
+    EXPECT_EQ(view->tierContainers[1]->children().size(), view->nodes.size() - 1);
+    UpgradePathScreenView* bare = UpgradePathScreenView::Create();
+    bare->tierContainers.clear();
+    EXPECT_THROW(bare->SetContext(TowerKind::Cannon), Engine::Error);
 }
 
 TEST_F(DictionaryScreensTest, TappingNodesMovesTheOneMarkerAndTheBackButtonClosesOnlyThisScreen) {
