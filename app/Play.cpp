@@ -23,6 +23,7 @@
 #include "game/GameComponents.h"
 #include "game/Main.h"
 #include "game/battle/BattleReport.h"
+#include "game/battle/GameFactory.h"
 #include "game/battle/HeadlessBattle.h"
 #include "game/data/GameVersion.h"
 #include "game/progress/EncryptUtils.h"
@@ -201,6 +202,8 @@ int Play(Options options) {
     } else if (options.demo) {
         Project::BuildShowcase();
     } else {
+        // The menus start battles through the starter; the battle's factory answers it.
+        Project::GameFactory::Install();
         Project::Main::Create();
     }
 

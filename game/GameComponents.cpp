@@ -10,6 +10,7 @@
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
+#include "game/screens/menu/DictionaryComponents.h"
 #include "game/screens/menu/MenuComponents.h"
 #include "game/showcase/DemoController.h"
 #include "game/terrain/TerrainViews.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     RegisterBattleComponents();
     TerrainViews::Register();
     MenuComponents::Register();
+    DictionaryComponents::Register();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 

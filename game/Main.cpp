@@ -1,7 +1,5 @@
 #include "game/Main.h"
 
-#include "game/battle/GameFactory.h"
-
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -16,6 +14,7 @@
 #include "game/screens/menu/BackKey.h"
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/CommonListScreenView.h"
+#include "game/screens/menu/MenuRoutes.h"
 #include "game/screens/menu/NavigatorFactory.h"
 #include "game/screens/menu/TitleScreenFactory.h"
 #include "game/screens/menu/WorldMapScreenFactory.h"
@@ -54,6 +53,7 @@ void Main::Start() {
     ManageAudio();
     Done("audio");
     BackKey::Install();
+    MenuRoutes::Install();
     TitleScreenFactory::Instantiate();
     Done("title");
     SetTutorial();
@@ -66,8 +66,6 @@ void Main::Start() {
     Master::LoadEnemyMasterDataset();
     Master::LoadTowerMasterDataset();
     Done("master data");
-    // The menus start battles through the starter; the battle's factory answers it.
-    GameFactory::Install();
 }
 
 void Main::OnDestroy() {
@@ -105,15 +103,15 @@ void Main::SetTutorial() {
 }
 
 void Main::TutorialList() {
-    CommonListScreenView& list = CommonListScreenView::Create();
+    CommonListScreenView& list = *CommonListScreenView::Create();
     NavigatorFactory::Instantiate(list).SetTitle("Exercises", Engine::TextAnchor::MiddleLeft);
+    if (list.title) {
+        list.title->gameObject().SetActive(false);
+    }
     const Engine::Ref<CommonListScreenView> screen(list);
     auto& exercises = GameContext::exercises();
     for (size_t i = firstExercise; i <= lastExercise && i < exercises.size(); ++i) {
-        auto& row = *list.container->InstantiateElement(CommonListScreenView::rowTemplate)
-                         .GetComponent<Orvane::Core::CommonListElement>();
-        row.text()->text = exercises[i]->title;
-        row.button()->onClick.AddListener([screen, context = exercises[i]] {
+        list.AddButton(exercises[i]->title, [screen, context = exercises[i]] {
             // The list closes at the first tap, so a second one starts nothing.
             if (!screen || screen->disposed()) {
                 return;

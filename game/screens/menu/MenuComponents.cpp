@@ -1,7 +1,6 @@
 #include "game/screens/menu/MenuComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
-#include "game/screens/menu/CommonListScreenView.h"
 #include "game/screens/menu/EnemyDictionaryElementView.h"
 #include "game/screens/menu/FooterView.h"
 #include "game/screens/menu/NavigatorView.h"
@@ -36,7 +35,6 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<FooterView>("FooterView", &FooterView::Bind);
     ComponentRegistry::Register<WelcomeScreenView>("WelcomeScreenView", &WelcomeScreenView::Bind);
     ComponentRegistry::Register<VeilScreenView>("VeilScreenView");
-    ComponentRegistry::Register<CommonListScreenView>("CommonListScreenView", &CommonListScreenView::Bind);
     WorldMapComponents::Register();
 }
 

@@ -7,6 +7,7 @@
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/FooterView.h"
 #include "game/screens/menu/PopupView.h"
+#include "game/screens/menu/ScreenRoutes.h"
 #include "game/screens/menu/StageEntranceView.h"
 #include "game/screens/menu/WelcomeScreenView.h"
 #include "game/screens/menu/WorldMapScreenView.h"
@@ -137,6 +138,7 @@ TEST_F(WorldMapFlowTest, AFooterSwitchActsOnce) {
 }
 
 TEST_F(WorldMapFlowTest, AFooterTargetNotInTheBuildSaysSoAndKeepsTheBar) {
+    ScreenRoutes::ResetForTests();
     FooterView& footer = *One<FooterView>();
     footer.mainButtons[2]->onClick.Invoke();
     EXPECT_NE(One<PopupView>(), nullptr);

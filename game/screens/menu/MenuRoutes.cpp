@@ -1,0 +1,56 @@
+#include "game/screens/menu/MenuRoutes.h"
+
+#include "game/screens/menu/BattleLaunch.h"
+#include "game/screens/menu/DictionaryPorts.h"
+#include "game/screens/menu/EnemyDictionaryScreenFactory.h"
+#include "game/screens/menu/FooterFactory.h"
+#include "game/screens/menu/NavigatorFactory.h"
+#include "game/screens/menu/PopupContext.h"
+#include "game/screens/menu/PopupFactory.h"
+#include "game/screens/menu/ScreenRoutes.h"
+#include "game/screens/menu/SettingsDisplay.h"
+#include "game/screens/menu/SettingsScreenFactory.h"
+#include "game/screens/menu/TowerDictionaryScreenFactory.h"
+#include "game/screens/menu/WorldMapScreenFactory.h"
+
+namespace Project {
+
+void MenuRoutes::Install() {
+    DictionaryPorts::showPopup = [](const std::string& text,
+                                    const std::vector<DictionaryPorts::PopupButton>& buttons, bool big) {
+        PopupContext popup;
+        popup.SetText(text);
+        for (const auto& button : buttons) {
+            popup.SetButton(ButtonData(button.action).SetTitle(button.label));
+        }
+        PopupFactory::Instantiate(popup, big);
+    };
+    DictionaryPorts::attachNavigator = [](Orvane::Core::AbstractView& parent, const std::string& title,
+                                          bool showBackButton) {
+        INavigator& navigator = NavigatorFactory::Instantiate(parent);
+        navigator.SetTitle(title, Engine::TextAnchor::MiddleLeft);
+        if (showBackButton) {
+            navigator.ShowBackButton();
+        }
+        return true;
+    };
+    DictionaryPorts::attachFooter = [](Orvane::Core::AbstractView& parent, ScreenCategory category) {
+        FooterFactory::Instantiate(parent, category);
+    };
+    DictionaryPorts::openWorldMap = [] { WorldMapScreenFactory::Instantiate(false, false, 1); };
+    DictionaryPorts::startBattle = [](const std::shared_ptr<GameContext>& context) {
+        BattleLaunch::Start(context, nullptr, nullptr);
+    };
+    ScreenRoutes::towerDictionary = [] {
+        return DictionaryPorts::Handle(TowerDictionaryScreenFactory::Instantiate());
+    };
+    ScreenRoutes::enemyDictionary = [] {
+        return DictionaryPorts::Handle(EnemyDictionaryScreenFactory::Instantiate());
+    };
+    ScreenRoutes::settings = [] {
+        return DictionaryPorts::Handle(SettingsScreenFactory::Instantiate(false));
+    };
+    SettingsDisplay::Load().Apply();
+}
+
+}  // namespace Project
