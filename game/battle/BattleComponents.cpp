@@ -2,8 +2,11 @@
 
 #include "game/battle/EnvironmentView.h"
 #include "game/battle/GameView.h"
+#include "game/battle/SkillViews.h"
+#include "game/battle/TowerCommands.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyView.h"
+#include "game/towers/TowerComponents.h"
 
 namespace Project {
 
@@ -12,6 +15,9 @@ void RegisterBattleComponents() {
     EnvironmentView::Register();
     EnemyView::Register();
     EffectView::Register();
+    RegisterTowerComponents();
+    RegisterSkillViews();
+    TowerCommands::Register();
 }
 
 }  // namespace Project

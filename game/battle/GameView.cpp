@@ -115,7 +115,9 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     for (int i = 0; i < preparedDeathEffects; ++i) {
         EffectView::Create("Death", &gameObject(), glm::vec3(0.0f, 0.0f, -100.0f));
     }
+    towerManager = std::make_unique<TowerManager>(*this);
     enemyManager = std::make_unique<EnemyManager>(*this, context->GetEffectStatusInMap());
+    skillManager = std::make_unique<SkillManager>(*this, context->skills);
     State.Subscribe([](GameState state) { GameEvents::GameState().SetValue(state); }).AddTo(subscriptions);
     isSetUp = true;
     StartGame();
@@ -150,6 +152,7 @@ void GameView::StartGame() {
 
 void GameView::Interval() {
     State.SetValue(GameState::Interval);
+    towerManager->OnInterval();
     const auto groups = WaveLayout::GroupsOfWave(waves, WaveIndex.Value());
     enemyManager->OnInterval(WaveLayout::LayOut(groups, terrainData.routes, random));
     Sound().PlayLocalMusic("Interval", false);
@@ -341,8 +344,14 @@ void GameView::Dispose() {
     Sound().StopAll();
     subscriptions.Dispose();
     // The enemies go back to the pool now, so they neither linger on the board nor count in the next battle.
+    if (towerManager) {
+        towerManager->Dispose();
+    }
     if (enemyManager) {
         enemyManager->Dispose();
+    }
+    if (skillManager) {
+        skillManager->Dispose();
     }
     Engine::NavMeshSurface::Clear();
     isSetUp = false;
