@@ -21,9 +21,9 @@ protected:
         return UnitAt(battle, at);
     }
 
-    // A giant that does not move: frozen for good on `tile`.
-    EnemyView& Boss(GameView& battle, glm::ivec2 tile) {
-        battle.Enemies().SpawnEnemy(EnemyKind::ZenkelGiant, {tile, tile + glm::ivec2(1, 0)});
+    // A giant (or another kind) that does not move: frozen for good on `tile`.
+    EnemyView& Boss(GameView& battle, glm::ivec2 tile, EnemyKind kind = EnemyKind::ZenkelGiant) {
+        battle.Enemies().SpawnEnemy(kind, {tile, tile + glm::ivec2(1, 0)});
         EnemyView* boss = battle.Enemies().Grid().Enemies().back().Get();
         EXPECT_NE(boss, nullptr);
         RunFrames(2);
@@ -257,6 +257,40 @@ TEST_F(UnitCoreTest, SkillsNeedARunningWaveAUseLeftAndARouteTile) {
     EXPECT_EQ(battle.Skills().Number(SkillKind::TomatoBomb), 1);
     EXPECT_EQ(battle.Skills().Number(SkillKind::TomatoCart), 0);
     EXPECT_FALSE(Run("skill TomatoCart"));
+}
+
+TEST_F(UnitCoreTest, CamouflagedEnemiesAreLeftToUnitsThatSeeThem) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    Place(battle, "Cannon", at);
+    battle.StartWave();
+    EnemyView& camo = Boss(battle, RouteBeside(battle, at), EnemyKind::ZenkelCamo);
+    ASSERT_TRUE(camo.IsCamo());
+    // Before the wave's own boss comes by (two seconds in) and draws shots whose blasts reach.
+    RunFrames(100);
+    EXPECT_EQ(Lost(camo), 0.0f);
+    ASSERT_TRUE(Run("sell " + At(at)));
+    Place(battle, "Magician", at);
+    RunFrames(150);
+    EXPECT_GT(Lost(camo), 0.0f);
+}
+
+TEST_F(UnitCoreTest, EnemiesAFamilyMayNotAttackAreLeftOutOfItsSearch) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[1];
+    Place(battle, "Cannon", at);
+    battle.StartWave();
+    const glm::ivec2 tile = RouteBeside(battle, at);
+    // Airships come first by spawn time, and only snipers and a few others may attack them.
+    battle.Enemies().SpawnEnemy(EnemyKind::Airship, {tile, tile + glm::ivec2(1, 0)});
+    EnemyView* airship = battle.Enemies().Grid().Enemies().back().Get();
+    ASSERT_NE(airship, nullptr);
+    EnemyView& giant = Boss(battle, tile);
+    RunFrames(100);
+    EXPECT_GT(Lost(giant), 0.0f);
+    if (airship->IsActive()) {
+        EXPECT_EQ(Lost(*airship), 0.0f);
+    }
 }
 
 }  // namespace
