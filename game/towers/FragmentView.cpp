@@ -35,7 +35,8 @@ FragmentView* FragmentView::Create(const std::string& kind, Engine::GameObject* 
 
 void FragmentView::Play(float radius) {
     age = 0;
-    size = std::max(radius, 0.3f) * 2.0f;
+    // As wide as the blast reaches, and low, so it never hides the board behind it.
+    size = std::max(radius, 0.3f);
     if (body) {
         body->SetLocalScale(glm::vec3(size * 0.3f));
     }

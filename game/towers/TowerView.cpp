@@ -9,7 +9,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/FieldReader.h"
-#include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
@@ -29,7 +28,6 @@
 namespace Project {
 
 namespace {
-constexpr const char* familyPrefix = "Prefabs/Game/Tower/Family/TowerView_";
 constexpr float rayStart = 0.75f;
 constexpr float rayHeight = 0.5f;
 constexpr int blastHits = 10;
@@ -48,20 +46,11 @@ void TowerView::Bind(TowerView& view, Engine::FieldReader& fields) {
     fields.Read("AuraObject", view.AuraObject);
 }
 
-// The kind's own template when there is one, else its family's: one view class serves every level.
+// Every appearance has its template; one view class serves every level of a family.
 IDeployableView& TowerView::Create(TowerKind towerKind, Engine::GameObject* parent) {
     const ITowerMaster& record = Master::GetITowerMaster(towerKind);
     const std::string key = prefabPrefix + EnumToString(record.appearance);
-    ReusableView& pooled =
-        ReusablePool::Pop(key, parent, [&key, &record](Engine::GameObject* under) -> Engine::GameObject& {
-            if (Engine::Templates::Exists(key)) {
-                return Engine::Templates::Instantiate(key, under);
-            }
-            const std::string family = familyPrefix + std::string(TowerFamilyName(record.appearance));
-            Engine::GameObject& root = Engine::Templates::Instantiate(family, under);
-            root.name = "TowerView_" + EnumToString(record.appearance);
-            return root;
-        });
+    ReusableView& pooled = ReusablePool::Pop(key, parent);
     auto* deployable = dynamic_cast<IDeployableView*>(&pooled);
     if (!deployable) {
         pooled.Dispose();
