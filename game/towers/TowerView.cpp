@@ -24,6 +24,7 @@
 #include "game/towers/Foundation.h"
 #include "game/towers/HitterView.h"
 #include "game/towers/ProjectileView.h"
+#include "game/towers/RangeCircleView.h"
 
 namespace Project {
 
@@ -91,6 +92,9 @@ void TowerView::SetMaster(const ITowerMaster& record, Engine::GameObject*) {
         capsule.SetRadius(0.5f);
         capsule.SetHeight(2.0f);
         capsule.SetCenter(glm::vec3(0.0f, 1.0f, 0.0f));
+    }
+    if (!rangeCircleView) {
+        rangeCircleView = &RangeCircleView::Create(&gameObject());
     }
     attributes = towerRecord->GetAttributes({});
     buffAttackSpeed = attributes.attacksPerSecond;
@@ -179,7 +183,20 @@ void TowerView::OnSelectionChange(int instanceID) {
     UpdateCircle();
 }
 
-void TowerView::UpdateCircle() {}
+void TowerView::UpdateCircle() {
+    if (!rangeCircleView) {
+        return;
+    }
+    const bool shown = selected || gameState == GameState::Interval;
+    const bool circle =
+        shown && attributes.radius <= 6.0f && towerRecord->targetMethod != TargetMethod::FixedPosition;
+    rangeCircleView->gameObject().SetActive(circle);
+    // Drawn in world units whatever size the unit's level gives its model.
+    rangeCircleView->transform().SetLocalScale(glm::vec3(1.0f / std::max(transform().localScale().x, 0.01f)));
+    if (circle && rangeCircleView->Radius() != attributes.radius * 1.5f) {
+        rangeCircleView->Draw(attributes.radius * 1.5f);
+    }
+}
 
 void TowerView::CheckBuff() {
     const bool shown = buffIndex > 0 && gameState == GameState::Wave;

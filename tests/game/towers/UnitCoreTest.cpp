@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/LineRenderer.h"
 #include "game/battle/SkillView_TomatoBomb.h"
 #include "game/data/VectorExtensions.h"
 #include "game/enemies/EnemyView.h"
 #include "game/pool/ReusablePool.h"
 #include "game/towers/ProjectileView.h"
+#include "game/towers/RangeCircleView.h"
 #include "game/towers/TowerView_HyperCannon.h"
 #include "tests/game/towers/TowerFixture.h"
 
@@ -291,6 +293,23 @@ TEST_F(UnitCoreTest, EnemiesAFamilyMayNotAttackAreLeftOutOfItsSearch) {
     if (airship->IsActive()) {
         EXPECT_EQ(Lost(*airship), 0.0f);
     }
+}
+
+TEST_F(UnitCoreTest, TheRangeCircleShowsTheReachBetweenWavesOnly) {
+    GameView& battle = Battle(5000);
+    TowerView& cannon = Place(battle, "Cannon", battle.Terrain().foundations[0]);
+    TowerView& mortar = Place(battle, "Mortar", battle.Terrain().foundations[1]);
+    ASSERT_TRUE(cannon.rangeCircleView);
+    EXPECT_TRUE(cannon.rangeCircleView->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(cannon.rangeCircleView->Radius(), 4.5f * 1.5f);
+    auto* line = cannon.rangeCircleView->line.Get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->positionCount(), RangeCircleView::points);
+    EXPECT_NEAR(glm::length(line->GetPosition(90)), 6.75f, 1e-4f);
+    // A mortar aims at a tile: its reach is no circle.
+    EXPECT_FALSE(mortar.rangeCircleView->gameObject().activeSelf());
+    battle.StartWave();
+    EXPECT_FALSE(cannon.rangeCircleView->gameObject().activeSelf());
 }
 
 }  // namespace
