@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "game/battle/GameView.h"
 #include "game/data/EnumText.h"
 #include "game/data/Master.h"
@@ -66,6 +68,9 @@ TowerManager::TowerManager(GameView& battle) : gameView(battle) {
     if (Master::GetTowerMasters().empty()) {
         Master::LoadTowerMasterDataset();
     }
+    // Units are found by rays and overlaps only: pairs of units and enemies would only cost.
+    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Tower, Engine::Layers::Enemy);
+    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Tower, Engine::Layers::Tower);
     for (const glm::ivec2 address : battle.Terrain().foundations) {
         foundations.push_back({address, nullptr, {}});
     }
