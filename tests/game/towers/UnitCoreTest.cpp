@@ -5,6 +5,7 @@
 #include "game/data/VectorExtensions.h"
 #include "game/enemies/EnemyView.h"
 #include "game/pool/ReusablePool.h"
+#include "game/towers/HitterView.h"
 #include "game/towers/ProjectileView.h"
 #include "game/towers/RangeCircleView.h"
 #include "game/towers/TowerView_HyperCannon.h"
@@ -310,6 +311,50 @@ TEST_F(UnitCoreTest, TheRangeCircleShowsTheReachBetweenWavesOnly) {
     EXPECT_FALSE(mortar.rangeCircleView->gameObject().activeSelf());
     battle.StartWave();
     EXPECT_FALSE(cannon.rangeCircleView->gameObject().activeSelf());
+}
+
+TEST_F(UnitCoreTest, ABlowAimedAtAnEnemyThatDiedMeanwhileNeverLands) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& warrior = Place(battle, "Warrior", at);
+    EnemyView& target = Boss(battle, RouteBeside(battle, at));
+    battle.StartWave();
+    RunUntil([&] { return warrior.LastEnemy() != nullptr; }, 30);
+    ASSERT_EQ(warrior.LastEnemy(), &target);
+    ASSERT_TRUE(target.TakePhysicalDamage(1.0e6f, AttackKind::Normal, {}, nullptr, {}, false, true));
+    // The lunge would land 0.36 s in; the next attack comes only at 0.8 s.
+    RunFrames(30);
+    int sweeps = 0;
+    for (HitterView* hitter : battle.gameObject().GetComponentsInChildren<HitterView>(true)) {
+        sweeps += hitter->IsHandedOut() ? 1 : 0;
+    }
+    EXPECT_EQ(sweeps, 0);
+}
+
+TEST_F(UnitCoreTest, AWaveEndRestoresTheBuffOnlyWhereADancerSwitchedItOff) {
+    GameView& battle =
+        Start(Context({Group(EnemyKind::BossZenkel, 1), Separator(), Group(EnemyKind::BossZenkel, 1),
+                       Separator(), Group(EnemyKind::BossZenkel, 1)},
+                      10, 5000));
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    Place(battle, "Dancer", at);
+    ASSERT_TRUE(Run("upgrade " + At(at) + " Dancer_Damage1"));
+    ASSERT_TRUE(Run("upgrade " + At(at) + " Dancer_Damage2"));
+    ASSERT_EQ(battle.Towers().BuffIndex(), 2);
+    battle.StartWave();
+    battle.EndWave();
+    EXPECT_EQ(battle.Towers().BuffIndex(), 2);
+
+    // A first-level dancer that fought switched the buff off; the wave's end gives it back.
+    ASSERT_TRUE(Run("sell " + At(at)));
+    Place(battle, "Dancer", at);
+    ASSERT_TRUE(Run("upgrade " + At(at) + " Dancer_Speed1"));
+    Boss(battle, RouteBeside(battle, at));
+    battle.StartWave();
+    RunFrames(5);
+    EXPECT_EQ(battle.Towers().BuffIndex(), 0);
+    battle.EndWave();
+    EXPECT_EQ(battle.Towers().BuffIndex(), 3);
 }
 
 }  // namespace
