@@ -9,6 +9,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/FieldReader.h"
+#include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
@@ -29,6 +30,7 @@
 namespace Project {
 
 namespace {
+constexpr const char* fixedTargetPath = "Prefabs/Game/Tower/FixedTargetView";
 constexpr float rayStart = 0.75f;
 constexpr float rayHeight = 0.5f;
 constexpr int blastHits = 10;
@@ -96,6 +98,12 @@ void TowerView::SetMaster(const ITowerMaster& record, Engine::GameObject*) {
     if (!rangeCircleView) {
         rangeCircleView = &RangeCircleView::Create(&gameObject());
     }
+    if (NeedsFixedTarget() && !fixedTargetView) {
+        fixedTargetView = &Engine::Templates::Instantiate(fixedTargetPath, &gameObject());
+    }
+    if (fixedTargetView) {
+        fixedTargetView->SetActive(false);
+    }
     attributes = towerRecord->GetAttributes({});
     buffAttackSpeed = attributes.attacksPerSecond;
     buffDamage = attributes.strength;
@@ -116,6 +124,7 @@ void TowerView::SetData(std::shared_ptr<DeployableData> towerData, GameView& bat
     if (data->fixedTargetPosition) {
         FaceTowards(*data->fixedTargetPosition);
     }
+    UpdateCircle();
 }
 
 int TowerView::GetValue() const {
@@ -154,6 +163,7 @@ bool TowerView::SetFixedTarget(glm::ivec2 target) {
     }
     data->fixedTargetPosition = VectorExtensions::ToVector3InYPlaneScaled(target);
     FaceTowards(*data->fixedTargetPosition);
+    UpdateCircle();
     return true;
 }
 
@@ -188,6 +198,13 @@ void TowerView::UpdateCircle() {
         return;
     }
     const bool shown = selected || gameState == GameState::Interval;
+    if (fixedTargetView) {
+        fixedTargetView->SetActive(shown && NeedsFixedTarget() && data && data->fixedTargetPosition);
+        if (data && data->fixedTargetPosition) {
+            fixedTargetView->transform().SetPosition(*data->fixedTargetPosition);
+            fixedTargetView->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
+    }
     const bool circle =
         shown && attributes.radius <= 6.0f && towerRecord->targetMethod != TargetMethod::FixedPosition;
     rangeCircleView->gameObject().SetActive(circle);

@@ -111,6 +111,8 @@ public:
     Engine::Ref<Engine::Transform> bulletPoint;
     std::vector<Engine::Ref<Engine::GameObject>> AuraObject;
     Engine::Ref<RangeCircleView> rangeCircleView;
+    // Where a unit that aims at a tile aims; made for those units only.
+    Engine::Ref<Engine::GameObject> fixedTargetView;
 
     void FixedUpdate() override;
     void Update() override;

@@ -357,4 +357,26 @@ TEST_F(UnitCoreTest, AWaveEndRestoresTheBuffOnlyWhereADancerSwitchedItOff) {
     EXPECT_EQ(battle.Towers().BuffIndex(), 3);
 }
 
+TEST_F(UnitCoreTest, AimedUnitsShowTheirTileAndTheHyperCannonItsCharge) {
+    GameView& battle = Battle(5000);
+    const auto& foundations = battle.Terrain().foundations;
+    TowerView& gun = Place(battle, "MachineGun", foundations[0]);
+    ASSERT_TRUE(gun.fixedTargetView);
+    EXPECT_FALSE(gun.fixedTargetView->activeSelf());
+    const glm::ivec2 tile = RouteBeside(battle, foundations[0]);
+    ASSERT_TRUE(Run("target " + At(foundations[0]) + " " + At(tile)));
+    EXPECT_TRUE(gun.fixedTargetView->activeSelf());
+    EXPECT_EQ(VectorExtensions::ToVector2InYPlaneScaled(gun.fixedTargetView->transform().position()), tile);
+    EXPECT_FALSE(Place(battle, "Cannon", foundations[1]).fixedTargetView);
+
+    auto& hyper = dynamic_cast<TowerView_HyperCannon&>(Place(battle, "HyperCannon", foundations[2]));
+    ASSERT_TRUE(hyper.gauge);
+    battle.StartWave();
+    EXPECT_FALSE(gun.fixedTargetView->activeSelf());
+    RunFrames(120);
+    EXPECT_TRUE(hyper.gauge->activeSelf());
+    EXPECT_GT(hyper.gaugeFill->localScale().x, 0.15f);
+    EXPECT_LT(hyper.gaugeFill->localScale().x, 0.3f);
+}
+
 }  // namespace

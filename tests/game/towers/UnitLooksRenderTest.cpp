@@ -98,8 +98,8 @@ TEST_F(UnitLooksTest, EveryFamilyFiringOnTheBoard) {
         {"Sniper", "Sniper_Damage1", "Sniper_Damage2", "Sniper_Damage3"},
         {"Sprinkler", "Sprinkler_Damage1", "Sprinkler_Damage2", "Sprinkler_Damage3"},
         {"Bomber", "Bomber_Damage1", "Bomber_Damage2"},
-        {"Hammerer", "Hammerer_Damage1", "Hammerer_Damage2", "Hammerer_Damage3"},
-        {"Magician", "Magician_Speed1", "Magician_Speed2"},
+        {"MachineGun", "MachineGun_Speed1", "MachineGun_Speed2"},
+        {"HyperCannon"},
         {"Mortar", "Mortar_Damage1", "Mortar_Damage2"}};
     for (size_t i = 0; i < paths.size() && i < foundations.size(); ++i) {
         ASSERT_TRUE(Run("build " + paths[i][0] + " " + At(foundations[i])));
@@ -108,6 +108,7 @@ TEST_F(UnitLooksTest, EveryFamilyFiringOnTheBoard) {
         }
     }
     ASSERT_TRUE(Run("target " + At(foundations[6]) + " " + At(battle.Terrain().walkables[5])));
+    ASSERT_TRUE(Run("target " + At(foundations[4]) + " " + At(foundations[4] - glm::ivec2(0, 1))));
     Ground({6.75f, -0.05f, 1.5f}, {18.0f, 0.1f, 7.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
     for (const glm::ivec2 tile : battle.Terrain().walkables) {
         Ground({tile.x * 1.5f, -0.03f, tile.y * 1.5f}, {1.5f, 0.1f, 1.5f},
