@@ -1,5 +1,6 @@
 // Full battles on the longest board (stage-26): S1 with 100 enemies and 30 units, S2 with 1,000
-// enemies and 100 units (as many as its foundations hold), units of every shooting family firing
+// enemies and 100 units (as many as its foundations hold, 77), and S2's enemies without units for
+// what the units add; units of every shooting family firing
 // their projectiles, sweeps and sprays. Each measured frame runs exactly one fixed step, so a frame is
 // one whole simulation step. Reports the median and 99th percentile of a step, the heap allocations of
 // our code (operator new) per step, and the cost of a build, a sale and an upgrade with the board full.
@@ -199,6 +200,7 @@ void BM_UnitsBattleStep(benchmark::State& state) {
 }
 BENCHMARK(BM_UnitsBattleStep)
     ->Args({100, 30})
+    ->Args({1000, 0})
     ->Args({1000, 100})
     ->Args({3000, 100})
     ->Iterations(measuredSteps)
