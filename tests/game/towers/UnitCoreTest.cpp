@@ -379,4 +379,24 @@ TEST_F(UnitCoreTest, AimedUnitsShowTheirTileAndTheHyperCannonItsCharge) {
     EXPECT_LT(hyper.gaugeFill->localScale().x, 0.3f);
 }
 
+TEST_F(UnitCoreTest, AShowerHurtsWhatStandsInItAndTheCartRamsTheFirstEnemyOnce) {
+    auto context = Context({Group(EnemyKind::BossZenkel, 1)}, 10, 500);
+    context->skills = {{SkillKind::TomatoShower, 1}, {SkillKind::TomatoCart, 1}};
+    GameView& battle = Start(context);
+    const glm::ivec2 tile = RouteBeside(battle, battle.Terrain().foundations[1]);
+    EnemyView& soaked = Boss(battle, tile);
+    battle.StartWave();
+    ASSERT_TRUE(Run("skill TomatoShower " + At(tile)));
+    // Five seconds of steps, each hurting it by 0.5 with a chance of 0.3: about 37.5 in all.
+    RunFrames(330);
+    EXPECT_GT(Lost(soaked), 25.0f);
+    EXPECT_LT(Lost(soaked), 50.0f);
+
+    const float before = Lost(soaked);
+    ASSERT_TRUE(Run("skill TomatoCart"));
+    RunFrames(400);
+    // The ram (60) and its blast (20), once.
+    EXPECT_NEAR(Lost(soaked) - before, 80.0f, 1e-3f);
+}
+
 }  // namespace
