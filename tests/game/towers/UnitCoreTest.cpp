@@ -399,4 +399,30 @@ TEST_F(UnitCoreTest, AShowerHurtsWhatStandsInItAndTheCartRamsTheFirstEnemyOnce) 
     EXPECT_NEAR(Lost(soaked) - before, 80.0f, 1e-3f);
 }
 
+TEST_F(UnitCoreTest, CriticalChanceGrowsDuringAWaveAndAStunnedUnitHoldsFire) {
+    GameView& battle = Battle(50000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& warrior = Place(battle, "Warrior", at);
+    for (const char* level : {"Warrior_Speed1", "Warrior_Assassin1", "Warrior_Assassin2"}) {
+        ASSERT_TRUE(Run("upgrade " + At(at) + " " + level));
+    }
+    (void)warrior;
+    TowerView& assassin = UnitAt(battle, at);
+    battle.StartWave();
+    // Ten seconds at 0.05 a second.
+    RunFrames(600);
+    EXPECT_NEAR(assassin.CriticalRate.Value(), 0.5f, 0.02f);
+
+    assassin.SetDebuff({DebuffKind::Stun, 5.0f, 0.0f});
+    assassin.SetDebuff({DebuffKind::Stun, 1.0f, 0.0f});
+    EnemyView& giant = Boss(battle, RouteBeside(battle, at));
+    RunFrames(45);
+    // The second stun replaced the first: after a second the unit fights again.
+    EXPECT_EQ(Lost(giant), 0.0f);
+    RunFrames(60);
+    EXPECT_GT(Lost(giant), 0.0f);
+    battle.EndWave();
+    EXPECT_EQ(assassin.CriticalRate.Value(), 0.0f);
+}
+
 }  // namespace
