@@ -1,23 +1,27 @@
 #include "game/battle/BattleComponents.h"
 
-#include "game/battle/EnvironmentView.h"
 #include "game/battle/GameView.h"
+#include "game/battle/LoadingScreenView.h"
 #include "game/battle/SkillViews.h"
 #include "game/battle/TowerCommands.h"
+#include "game/enemies/CoinView.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyView.h"
+#include "game/enemies/FriesProjectileView.h"
 #include "game/towers/TowerComponents.h"
 
 namespace Project {
 
 void RegisterBattleComponents() {
     GameView::Register();
-    EnvironmentView::Register();
+    LoadingScreenView::Register();
     EnemyView::Register();
     EffectView::Register();
     RegisterTowerComponents();
     RegisterSkillViews();
     TowerCommands::Register();
+    CoinView::Register();
+    FriesProjectileView::Register();
 }
 
 }  // namespace Project

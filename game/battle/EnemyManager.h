@@ -42,6 +42,7 @@ public:
 
     bool QueueEmpty() const { return waveUnits.empty(); }
     size_t QueuedCount() const { return waveUnits.size(); }
+    const std::deque<WaveUnitData>& QueuedUnits() const { return waveUnits; }
     double WaveSeconds() const { return waveTotalSeconds; }
     int SpawnedCount() const { return spawned; }
     // Enemies of each kind that reached the goal in this battle.

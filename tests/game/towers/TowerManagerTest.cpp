@@ -2,6 +2,8 @@
 
 #include "game/battle/BattleReport.h"
 #include "game/battle/GameEvents.h"
+#include "game/terrain/FoundationView.h"
+#include "game/terrain/StageView.h"
 #include "tests/game/towers/TowerFixture.h"
 
 namespace {
@@ -165,6 +167,21 @@ TEST_F(TowerTest, ReportListsFoundationsWithWhatStandsOnThem) {
             EXPECT_TRUE(foundation["unit"].is_null());
         }
     }
+}
+
+TEST_F(TowerTest, TheBoardsFoundationHidesItsPointerWhileAUnitStandsOnIt) {
+    GameView& battle = Battle(5000);
+    ASSERT_NE(battle.Stage(), nullptr);
+    const auto& foundation = battle.Towers().Foundations()[0];
+    ASSERT_TRUE(foundation.view);
+    ASSERT_TRUE(foundation.view->pointer);
+    EXPECT_TRUE(foundation.view->pointer->activeSelf());
+    ASSERT_TRUE(Run("build Cannon " + At(foundation.address)));
+    EXPECT_FALSE(foundation.view->pointer->activeSelf());
+    ASSERT_TRUE(Run("sell " + At(foundation.address)));
+    EXPECT_TRUE(foundation.view->pointer->activeSelf());
+    battle.StartWave();
+    EXPECT_FALSE(foundation.view->pointer->activeSelf());
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ TEST_F(UnitLooksTest, EveryFamilyFiringOnTheBoard) {
             ASSERT_TRUE(Run("upgrade " + At(foundations[i]) + " " + paths[i][level]));
         }
     }
-    ASSERT_TRUE(Run("target " + At(foundations[6]) + " " + At(battle.Terrain().walkables[5])));
+    const auto tiles = battle.Towers().TargetCandidates(UnitAt(battle, foundations[6]));
+    ASSERT_FALSE(tiles.empty());
+    ASSERT_TRUE(Run("target " + At(foundations[6]) + " " + At(tiles[tiles.size() / 2])));
     ASSERT_TRUE(Run("target " + At(foundations[4]) + " " + At(foundations[4] - glm::ivec2(0, 1))));
     Ground({6.75f, -0.05f, 1.5f}, {18.0f, 0.1f, 7.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
     for (const glm::ivec2 tile : battle.Terrain().walkables) {
