@@ -30,6 +30,7 @@
 #include "game/pool/ReusablePool.h"
 #include "game/stages/GameContext.h"
 #include "game/stages/WaveGroupData.h"
+#include "game/terrain/TerrainViews.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -82,6 +83,7 @@ public:
         Engine::PhysicsSystem::Install(*app);
         Engine::RenderComponents::Register();
         RegisterBattleComponents();
+        TerrainViews::Register();
         Engine::Time::fixedDeltaTime = Engine::Application::headlessFrameSeconds;
 
         auto context = std::make_shared<GameContext>(true);
