@@ -2,10 +2,13 @@
 
 #include "game/battle/GameView.h"
 #include "game/battle/LoadingScreenView.h"
+#include "game/battle/SkillViews.h"
+#include "game/battle/TowerCommands.h"
 #include "game/enemies/CoinView.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/enemies/FriesProjectileView.h"
+#include "game/towers/TowerComponents.h"
 
 namespace Project {
 
@@ -14,6 +17,9 @@ void RegisterBattleComponents() {
     LoadingScreenView::Register();
     EnemyView::Register();
     EffectView::Register();
+    RegisterTowerComponents();
+    RegisterSkillViews();
+    TowerCommands::Register();
     CoinView::Register();
     FriesProjectileView::Register();
 }

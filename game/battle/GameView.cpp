@@ -17,10 +17,11 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BlueprintWaves.h"
-#include "game/battle/GameEvents.h"
 #include "game/battle/GameFactory.h"
+#include "game/battle/SkillView_TomatoBomb.h"
 #include "game/data/EnumText.h"
 #include "game/data/GameDefinitons.h"
+#include "game/data/GameEvents.h"
 #include "game/enemies/EffectView.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/DataRecorder.h"
@@ -61,6 +62,37 @@ GameView& GameView::Create(Engine::GameObject* parent) {
         throw Engine::Error(std::string("Prefab ") + prefabPath + " has no GameView on its root");
     }
     return *view;
+}
+
+EnemyGrid& GameView::EnemiesByTile() {
+    return enemyManager->Grid();
+}
+
+void GameView::SetUpBuff(int buffIndex, const std::string& dancerKind) {
+    towerManager->SetUpBuff(buffIndex, dancerKind);
+}
+
+void GameView::ThrowTomatoBomb(glm::ivec2 tile, float strength, bool floating, glm::vec3 from) {
+    auto* made =
+        dynamic_cast<SkillView_TomatoBomb*>(&SkillView::Create(SkillKind::TomatoBomb, &EffectParent()));
+    if (!made) {
+        return;
+    }
+    SkillView_TomatoBomb& bomb = *made;
+    bomb.SetStrength(strength);
+    bomb.SetFloating(floating);
+    bomb.SetAddress(tile);
+    bomb.OnGameStageChange(State.Value());
+    State
+        .Subscribe([handle = Engine::Ref<SkillView_TomatoBomb>(&bomb)](GameState state) {
+            if (handle && !handle->disposed()) {
+                handle->OnGameStageChange(state);
+            }
+        })
+        .AddTo(bomb);
+    const glm::vec3 landing = bomb.transform().position();
+    bomb.transform().SetPosition(from);
+    Engine::Tween::Jump(bomb.transform(), landing, 2.0f, 1, 0.3f);
 }
 
 GameView* GameView::Instance() {
@@ -117,7 +149,9 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     for (int i = 0; i < preparedDeathEffects; ++i) {
         EffectView::Create("Death", &gameObject(), glm::vec3(0.0f, 0.0f, -100.0f));
     }
+    towerManager = std::make_unique<TowerManager>(*this);
     enemyManager = std::make_unique<EnemyManager>(*this, context->GetEffectStatusInMap());
+    skillManager = std::make_unique<SkillManager>(*this, context->skills);
     State.Subscribe([](GameState state) { GameEvents::GameState().SetValue(state); }).AddTo(subscriptions);
     isSetUp = true;
     StartGame();
@@ -185,6 +219,7 @@ void GameView::StartGame() {
 
 void GameView::Interval() {
     State.SetValue(GameState::Interval);
+    towerManager->OnInterval();
     const auto groups = WaveLayout::GroupsOfWave(waves, WaveIndex.Value());
     enemyManager->OnInterval(WaveLayout::LayOut(groups, terrainData.routes, random));
     ShowRouteGuide();
@@ -400,8 +435,14 @@ void GameView::Dispose() {
     Sound().StopAll();
     subscriptions.Dispose();
     // The enemies go back to the pool now, so they neither linger on the board nor count in the next battle.
+    if (towerManager) {
+        towerManager->Dispose();
+    }
     if (enemyManager) {
         enemyManager->Dispose();
+    }
+    if (skillManager) {
+        skillManager->Dispose();
     }
     isSetUp = false;
     AbstractView::Dispose();

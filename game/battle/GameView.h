@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/EnemyManager.h"
+#include "game/battle/SkillManager.h"
+#include "game/battle/TowerManager.h"
 #include "game/battle/WaveGrowth.h"
 #include "game/data/EnemyKind.h"
 #include "game/data/GameState.h"
@@ -20,6 +23,7 @@
 #include "game/stages/IBattle.h"
 #include "game/stages/IWaveData.h"
 #include "game/terrain/TerrainData.h"
+#include "game/towers/ITowerHost.h"
 
 namespace Engine {
 class FieldReader;
@@ -34,7 +38,7 @@ class StageView;
 // One battle: sets up board and managers from a context and runs Interval -> Wave -> Standby ->
 // Interval ... -> Win or Lose, keeping lives, coins and the wave count. The wave itself (spawning,
 // enemies) advances in the fixed step.
-class GameView : public Orvane::Core::AbstractView, public IBattle, public IEnemyHost {
+class GameView : public Orvane::Core::AbstractView, public IBattle, public IEnemyHost, public ITowerHost {
 public:
     static constexpr const char* prefabPath = "Prefabs/Game/GameView";
 
@@ -87,6 +91,21 @@ public:
     int TotalWaves() const { return totalWaves; }
     WaveKind CurrentWaveKind() const;
     EnemyManager& Enemies() { return *enemyManager; }
+    TowerManager& Towers() { return *towerManager; }
+    SkillManager& Skills() { return *skillManager; }
+    const TowerManager& Towers() const { return *towerManager; }
+    // Scenery that answers the dancers' music sets this.
+    std::function<void(bool)> OnScaleObject;
+    void SetScaleObject(bool on) override {
+        if (OnScaleObject) {
+            OnScaleObject(on);
+        }
+    }
+    Engine::ReactiveProperty<int>& Coins() override { return Money; }
+    Engine::ReactiveProperty<GameState>& BattleState() override { return State; }
+    EnemyGrid& EnemiesByTile() override;
+    void SetUpBuff(int buffIndex, const std::string& dancerKind) override;
+    void ThrowTomatoBomb(glm::ivec2 tile, float strength, bool floating, glm::vec3 from) override;
     const EnemyManager& Enemies() const { return *enemyManager; }
     const KillCounts& EnemyRecords() const { return enemyRecords; }
     // Enemies that reached the goal, and the lives they took.
@@ -110,7 +129,9 @@ private:
     TerrainData terrainData;
     Engine::Ref<StageView> stageView;
     Engine::Ref<CameraView> cameraView;
+    std::unique_ptr<TowerManager> towerManager;
     std::unique_ptr<EnemyManager> enemyManager;
+    std::unique_ptr<SkillManager> skillManager;
     std::optional<WaveGrowth> growth;
     Engine::SeededRandom random{1};
     Engine::CompositeDisposable subscriptions;

@@ -1,4 +1,4 @@
-#include "game/battle/GameEvents.h"
+#include "game/data/GameEvents.h"
 
 namespace Project {
 
