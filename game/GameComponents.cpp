@@ -6,12 +6,14 @@
 #include "engine/ui/UIComponentFields.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
+#include "game/screens/menu/ExerciseEndlessComponents.h"
 #include "game/showcase/DemoController.h"
 
 namespace Project {
 
 void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
+    RegisterExerciseEndlessComponents();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 
