@@ -12,17 +12,19 @@ DramaScreenView& DramaScreenView::Create() {
 void DramaScreenView::Bind(DramaScreenView& self, Engine::FieldReader& fields) {
     fields.Read("veil", self.veil);
     fields.Read("text", self.text);
+    fields.Read("textBand", self.textBand);
 }
 
 void DramaScreenView::Awake() {
-    if (text) {
-        text->text.clear();
-    }
+    SetMessage("");
 }
 
 void DramaScreenView::SetMessage(const std::string& message) {
     if (text) {
         text->text = message;
+    }
+    if (textBand) {
+        textBand->SetActive(!message.empty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,8 @@ public:
 
     Engine::Ref<Engine::UIImage> veil;
     Engine::Ref<Engine::Text> text;
+    // A dark band behind the text, shown only while there is a message (optional).
+    Engine::Ref<Engine::GameObject> textBand;
 
     static DramaScreenView& Create();
 

@@ -6,6 +6,7 @@
 #include "game/story/DramaSkipScreenView.h"
 #include "game/story/DramaView_Earth.h"
 #include "game/story/DramaView_InsideOfUfo.h"
+#include "game/story/SmoothSphere.h"
 #include "game/story/UfoView.h"
 
 namespace Project {
@@ -18,6 +19,7 @@ void RegisterStoryComponents() {
     ComponentRegistry::Register<DramaSkipScreenView>("DramaSkipScreenView", &DramaSkipScreenView::Bind);
     ComponentRegistry::Register<UfoView>("UfoView", &UfoView::Bind);
     ComponentRegistry::Register<DramaFigure>("DramaFigure", &DramaFigure::Bind);
+    ComponentRegistry::Register<SmoothSphere>("SmoothSphere", &SmoothSphere::Bind);
 }
 
 }  // namespace Project
