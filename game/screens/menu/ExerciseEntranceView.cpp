@@ -146,6 +146,8 @@ void ExerciseEntranceView::StartAutomatically() {
             showWelcomeGuide();
         }
         DataRecorder::SetExperiencedOneTimeEvnet(welcomeEvent);
+        // Saved now: a quit before the next save would show the guide again.
+        DataManager<LocalData>::Save();
     }
 }
 
