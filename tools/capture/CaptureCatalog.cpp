@@ -1,5 +1,6 @@
 #include "tools/capture/CaptureCatalog.h"
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/EnemyKind.h"
 #include "game/data/EnumText.h"
+#include "game/data/TowerFamily.h"
 #include "game/data/TowerKind.h"
 #include "game/stages/GameContext.h"
 #include "tools/capture/IconCanvas.h"
@@ -52,8 +54,8 @@ void StageThumbnails(TemplateCapture& capture, const std::filesystem::path& root
         }
         Engine::GameObject* board = boards ? boards(*stage) : nullptr;
         if (!board) {
-            log << "capture: skipped " << picture << ": no board builder for stage " << stage->stageId
-                << " in this build\n";
+            log << "capture: skipped " << picture << ": this build has no board builder for "
+                << stage->terrainFile << "\n";
             ++result.skipped;
             continue;
         }
@@ -80,15 +82,17 @@ std::vector<CaptureJob> ModelJobs() {
     CameraSpec model;
     for (const auto& member : Project::EnumMembers<Project::TowerKind>::list) {
         const std::string kind(member.name);
-        jobs.push_back({"Prefabs/Game/Tower/TowerView_" + kind,
-                        {"Images/Towers/New/" + kind, "Images/Towers/" + kind},
-                        kModelSize,
-                        model});
+        const std::string family(Project::TowerFamilyName(member.value));
+        jobs.push_back(
+            {{"Prefabs/Game/Tower/TowerView_" + kind, "Prefabs/Game/Tower/Family/TowerView_" + family},
+             {"Images/Towers/New/" + kind, "Images/Towers/" + kind},
+             kModelSize,
+             model});
     }
     for (const auto& member : Project::EnumMembers<Project::EnemyKind>::list) {
         const std::string kind(member.name);
         jobs.push_back(
-            {"Prefabs/Game/Enemy/Models/" + kind, {"Images/Enemy/Thumbnails/" + kind}, kModelSize, model});
+            {{"Prefabs/Game/Enemy/Models/" + kind}, {"Images/Enemy/Thumbnails/" + kind}, kModelSize, model});
     }
     return jobs;
 }
@@ -102,19 +106,22 @@ CatalogResult CaptureAll(TemplateCapture& capture, const std::filesystem::path& 
         result.written += Save(canvas.image(), assetsRoot, icon.resourcePath, log) ? 1 : 0;
     }
     for (const CaptureJob& job : ModelJobs()) {
-        if (!Engine::Templates::Exists(job.templatePath)) {
-            log << "capture: skipped " << job.pictures.front() << ": template " << job.templatePath
+        const auto found =
+            std::find_if(job.templates.begin(), job.templates.end(),
+                         [](const std::string& path) { return Engine::Templates::Exists(path); });
+        if (found == job.templates.end()) {
+            log << "capture: skipped " << job.pictures.front() << ": template " << job.templates.front()
                 << " does not exist yet\n";
             ++result.skipped;
             continue;
         }
         try {
-            const Engine::Image image = capture.RenderTemplate(job.templatePath, job.size, job.camera);
+            const Engine::Image image = capture.RenderTemplate(*found, job.size, job.camera);
             for (const std::string& picture : job.pictures) {
                 result.written += Save(image, assetsRoot, picture, log) ? 1 : 0;
             }
         } catch (const Engine::Error& fault) {
-            log << "capture: " << job.templatePath << ": " << fault.what() << '\n';
+            log << "capture: " << *found << ": " << fault.what() << '\n';
             ++result.failed;
         }
     }

@@ -19,16 +19,16 @@ class GameContext;
 
 namespace Capture {
 
-// One picture the game loads and the template it is rendered from.
+// One picture the game loads and the templates it may be rendered from, the first that exists.
 struct CaptureJob {
-    std::string templatePath;
+    std::vector<std::string> templates;
     std::vector<std::string> pictures;  // resource paths, "Images/..."
     glm::ivec2 size;
     CameraSpec camera;
 };
 
-// Every picture of the screens: unit pictures (new and old path) for every unit kind, enemy
-// thumbnails for every enemy kind.
+// Every picture of the screens: unit pictures (new and old path) for every unit kind, from the
+// kind's own view or else its family's, and enemy thumbnails for every enemy kind.
 std::vector<CaptureJob> ModelJobs();
 
 // Builds a stage's board under a fresh root for its thumbnail; set by whoever owns the board

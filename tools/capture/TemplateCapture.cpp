@@ -74,7 +74,7 @@ std::optional<CameraSpec> CameraSpec::Parse(const std::string& text) {
     CameraSpec spec;
     if (text == "front") {
         spec.pitch = 8.0f;
-        spec.yaw = 0.0f;
+        spec.yaw = 180.0f;
         return spec;
     }
     if (text == "top") {

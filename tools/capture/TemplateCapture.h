@@ -18,7 +18,8 @@ namespace Capture {
 // whole model fits, whatever its size.
 struct CameraSpec {
     float pitch = 22.0f;  // degrees down from level
-    float yaw = -28.0f;   // degrees about the vertical, 0 looking along +Z
+    // Degrees about the vertical; 180 looks along -Z, at the face of a model facing forward (+Z).
+    float yaw = 152.0f;
     float fieldOfView = 30.0f;
     // Share of the picture the model's bounding sphere may fill.
     float fill = 0.9f;
