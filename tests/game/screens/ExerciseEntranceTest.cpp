@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/GameResultData.h"
 #include "game/progress/DataRecorder.h"
@@ -23,6 +25,8 @@ protected:
         ExerciseEntranceView::showWelcomeGuide = [this] { ++welcomes; };
     }
     void TearDown() override {
+        Engine::Time::timeScale = 1.0f;
+        Engine::Resources::SetRoot(ZENKEL_ASSETS_DIR);
         ExerciseEntranceView::showWelcomeGuide = nullptr;
         MenuScreenFixture::TearDown();
     }
@@ -158,6 +162,27 @@ TEST_F(ExerciseEntranceTest, TheFactoryRegistersTheEntranceInTheHistory) {
     Orvane::Core::Transitioner::Update();
     ASSERT_EQ(Orvane::Core::Transitioner::transitions().size(), 1u);
     EXPECT_EQ(Orvane::Core::Transitioner::transitions()[0].tier, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExerciseEntranceTest, TheFirstExerciseWaitsOnTheStoryLoadingScreenInRealTime) {
+    Engine::Resources::SetRoot(ZENKEL_FIXTURES_DIR "/screens");
+    Engine::Time::timeScale = 0.25f;  // a slowed game must not stretch the wait
+    ExerciseEntranceView::EnterExercise(0);
+    const auto screens = Orvane::Core::ScreenLoader::LiveScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].path, ExerciseEntranceView::storyLoadingPath);
+    EXPECT_EQ(screens[0].sortingOrder, 101);
+    RunFrames(Frames(ExerciseEntranceView::storyLoadingSeconds) - 2);
+    EXPECT_TRUE(requests.empty());
+    RunFrames(3);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].context.get(), GameContext::exercises()[0].get());
+    RunFrames(1);
+    EXPECT_TRUE(Orvane::Core::ScreenLoader::LiveScreens().empty());
 }
 
 }  // namespace

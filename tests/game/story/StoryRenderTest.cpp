@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/story/DramaView.h"
+#include "game/story/StoryDirector.h"
 #include "tests/game/story/RenderedGameFixture.h"
 
 using namespace Project;
@@ -61,6 +62,20 @@ TEST_P(StoryRenderTest, TheFleetDescendsAndTheVeilCloses) {
     RunSeconds(4.0f);
     const Engine::Image closed = Picture("story-descent-end");
     EXPECT_LT(Brightness(closed.GetPixel(closed.width / 2, closed.height / 2)), 0.05f);
+}
+
+TEST_P(StoryRenderTest, TheSkipButtonSitsInTheTopRightCorner) {
+    StoryDirector::Play([] {});
+    RunSeconds(4.0f);
+    const Engine::Image picture = Picture("story-skip");
+    // The button's light panel over the night sky.
+    float light = 0.0f;
+    for (int y = picture.height * 88 / 100; y < picture.height * 96 / 100; ++y) {
+        for (int x = picture.width * 90 / 100; x < picture.width * 97 / 100; ++x) {
+            light = std::max(light, Brightness(picture.GetPixel(x, y)));
+        }
+    }
+    EXPECT_GT(light, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StoryRenderTest,
