@@ -12,6 +12,7 @@
 #include "game/story/DramaView.h"
 #include "game/story/DramaView_InsideOfUfo.h"
 #include "game/story/StoryDirector.h"
+#include "game/story/UfoView.h"
 #include "tests/game/story/StoryFixture.h"
 
 using namespace Project;
@@ -86,6 +87,14 @@ TEST_F(StoryScenesTest, InsideTheUfoOpensTheDoorWalksTheCrewAndNamesThePlanet) {
     EXPECT_EQ(Overlay()->text->text, "");
     RunFrames(Frames(1.0f));
     EXPECT_EQ(Overlay()->text->text, "That planet.");
+}
+
+TEST_F(StoryScenesTest, UfoBodiesTurnADegreeEveryFrame) {
+    UfoView& ufo = UfoView::Create(nullptr);
+    RunFrames(1);
+    const float before = ufo.body->transform().localEulerAngles().y;
+    RunFrames(30);
+    EXPECT_NEAR(ufo.body->transform().localEulerAngles().y - before, 30.0f * UfoView::turnPerFrame, 1e-2f);
 }
 
 TEST_F(StoryScenesTest, AnIndexWithoutASceneStartsNothing) {
