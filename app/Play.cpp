@@ -27,6 +27,7 @@
 #include "game/battle/HeadlessBattle.h"
 #include "game/data/GameVersion.h"
 #include "game/progress/EncryptUtils.h"
+#include "game/screens/menu/MenuRoutes.h"
 #include "game/showcase/DemoController.h"
 #include "game/showcase/Showcase.h"
 
@@ -202,8 +203,9 @@ int Play(Options options) {
     } else if (options.demo) {
         Project::BuildShowcase();
     } else {
-        // The menus start battles through the starter; the battle's factory answers it.
+        // The menus reach the battle and the screens built apart from them through these seams.
         Project::GameFactory::Install();
+        Project::MenuRoutes::Install();
         Project::Main::Create();
     }
 

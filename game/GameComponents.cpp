@@ -11,6 +11,7 @@
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
 #include "game/screens/menu/DictionaryComponents.h"
+#include "game/screens/menu/ExerciseEndlessComponents.h"
 #include "game/screens/menu/MenuComponents.h"
 #include "game/showcase/DemoController.h"
 #include "game/terrain/TerrainViews.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents() {
     TerrainViews::Register();
     MenuComponents::Register();
     DictionaryComponents::Register();
+    RegisterExerciseEndlessComponents();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 

@@ -14,7 +14,6 @@
 #include "game/screens/menu/BackKey.h"
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/CommonListScreenView.h"
-#include "game/screens/menu/MenuRoutes.h"
 #include "game/screens/menu/NavigatorFactory.h"
 #include "game/screens/menu/TitleScreenFactory.h"
 #include "game/screens/menu/WorldMapScreenFactory.h"
@@ -53,7 +52,6 @@ void Main::Start() {
     ManageAudio();
     Done("audio");
     BackKey::Install();
-    MenuRoutes::Install();
     TitleScreenFactory::Instantiate();
     Done("title");
     SetTutorial();

@@ -13,36 +13,38 @@ namespace {
 
 constexpr const char* kTitle = "Endless Army";
 
-std::shared_ptr<GameContext> StageAt(int position) {
+const GameContext& StageAt(int position) {
     auto& list = GameContext::GetList();
     if (position < 0 || position >= static_cast<int>(list.size())) {
         throw Engine::Error("The endless mode has no catalogue stage at position " +
                             std::to_string(position));
     }
-    return list[static_cast<size_t>(position)];
+    return *list[static_cast<size_t>(position)];
 }
 
 }  // namespace
 
 void EndlessChains::PlayEndlessMode() {
-    auto context = StageAt(firstStage);
-    context->nextCallback = [] { PlayChallenges(firstStage); };
-    context->exitCallback = [] { BattleStarter::Back(); };
-    context->IsEndlessMode = true;
-    context->title = kTitle;
-    BattleStarter::Start({context, true, {}});
+    Play(firstStage, true);
 }
 
 void EndlessChains::PlayChallenges(int stage) {
-    // The chain owns its position: each win moves "next" on to the following stage.
-    auto position = std::make_shared<int>(stage);
-    auto context = StageAt(stage);
+    Play(stage, false);
+}
+
+void EndlessChains::Play(int stage, bool endless) {
+    auto context = std::make_shared<GameContext>(StageAt(stage));
     context->title = kTitle;
-    context->nextCallback = [position] { PlayChallenges(*position); };
+    context->IsEndlessMode = endless;
     context->exitCallback = [] { BattleStarter::Back(); };
-    BattleStarter::Start({context, true, [position](GameState state) {
+    // The chain owns its position: a win moves "next" on to the following stage.
+    auto position = std::make_shared<int>(stage);
+    if (stage + 1 < static_cast<int>(GameContext::GetList().size())) {
+        context->nextCallback = [position] { PlayChallenges(*position); };
+    }
+    BattleStarter::Start({context, true, [position, stage](GameState state) {
                               if (state == GameState::Win) {
-                                  ++*position;
+                                  *position = stage + 1;
                               }
                           }});
 }

@@ -2,8 +2,13 @@
 
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/DictionaryPorts.h"
+#include "game/screens/menu/EndlessModeFactory.h"
+#include "game/screens/menu/EndlessModeView.h"
 #include "game/screens/menu/EnemyDictionaryScreenFactory.h"
+#include "game/screens/menu/ExerciseEntranceFactory.h"
+#include "game/screens/menu/ExerciseEntranceView.h"
 #include "game/screens/menu/FooterFactory.h"
+#include "game/screens/menu/FooterView.h"
 #include "game/screens/menu/NavigatorFactory.h"
 #include "game/screens/menu/PopupContext.h"
 #include "game/screens/menu/PopupFactory.h"
@@ -12,6 +17,7 @@
 #include "game/screens/menu/SettingsScreenFactory.h"
 #include "game/screens/menu/TowerDictionaryScreenFactory.h"
 #include "game/screens/menu/WorldMapScreenFactory.h"
+#include "game/story/StoryDirector.h"
 
 namespace Project {
 
@@ -49,6 +55,24 @@ void MenuRoutes::Install() {
     };
     ScreenRoutes::settings = [] {
         return DictionaryPorts::Handle(SettingsScreenFactory::Instantiate(false));
+    };
+    ScreenRoutes::exerciseEntrance = [] { return ExerciseEntranceFactory::Instantiate(); };
+    ScreenRoutes::endlessMode = [] { return EndlessModeFactory::Instantiate(); };
+    ScreenRoutes::openingStory = [](std::function<void()> finished) {
+        StoryDirector::Play(std::move(finished));
+    };
+    // The exercise entrance shows the welcome guide on the footer it was given.
+    static Engine::Ref<FooterView> entranceFooter;
+    ExerciseEntranceView::attachFooter = [](Orvane::Core::AbstractView& parent, ScreenCategory category) {
+        entranceFooter = &FooterFactory::Instantiate(parent, category);
+    };
+    ExerciseEntranceView::showWelcomeGuide = [] {
+        if (entranceFooter) {
+            entranceFooter->ShowWelcomeScreenOnce();
+        }
+    };
+    EndlessModeView::attachFooter = [](Orvane::Core::AbstractView& parent, ScreenCategory category) {
+        FooterFactory::Instantiate(parent, category);
     };
     SettingsDisplay::Load().Apply();
 }

@@ -21,6 +21,7 @@ void ScreenRoutes::ResetForTests() {
     towerDictionary = nullptr;
     endlessMode = nullptr;
     settings = nullptr;
+    openingStory = nullptr;
 }
 
 }  // namespace Project

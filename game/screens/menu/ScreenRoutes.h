@@ -18,6 +18,8 @@ public:
     static inline Opener towerDictionary;
     static inline Opener endlessMode;
     static inline Opener settings;
+    // Plays the opening story and calls its argument once at the end (or the skip).
+    static inline std::function<void(std::function<void()>)> openingStory;
 
     // False (after a popup) when the screen is not in this build.
     static bool Open(const Opener& opener);

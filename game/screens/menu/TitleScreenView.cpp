@@ -42,8 +42,7 @@ void TitleScreenView::OnSignInFail() {
 }
 
 void TitleScreenView::StartGame() {
-    // The opening story is not in this build: the title (with the game's name) stays up for one
-    // frame, so start-up finishes first, then the screen after the story opens.
+    // The title (with the game's name) stays up for one frame, so start-up finishes first.
     starting = true;
 }
 
@@ -53,6 +52,11 @@ void TitleScreenView::Update() {
     }
     starting = false;
     Dispose();
+    // Players who have played an exercise have seen the story: it skips at once.
+    if (ScreenRoutes::openingStory && DataManager<LocalData>::Data().player.bestExerciseLevel == 0) {
+        ScreenRoutes::openingStory([] { GoToNextScreen(); });
+        return;
+    }
     GoToNextScreen();
 }
 
