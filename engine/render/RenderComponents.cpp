@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DecalLayer.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -165,12 +166,20 @@ void BindVolume(Volume& volume, FieldReader& fields) {
     }
 }
 
+void BindDecalLayer(DecalLayer& layer, FieldReader& fields) {
+    int capacity = layer.capacity();
+    fields.Read("capacity", capacity);
+    layer.SetCapacity(capacity);
+    fields.Read("lift", layer.lift);
+}
+
 }  // namespace
 
 void RenderComponents::Register() {
     ComponentRegistry::Register<MeshFilter>("MeshFilter", &BindMeshFilter);
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer", &BindMeshRenderer);
     ComponentRegistry::Register<LineRenderer>("LineRenderer", &BindLineRenderer);
+    ComponentRegistry::Register<DecalLayer>("DecalLayer", &BindDecalLayer);
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem", &BindParticleSystem);
     ComponentRegistry::Register<Camera>("Camera", &BindCamera);
     ComponentRegistry::Register<Light>("Light", &BindLight);

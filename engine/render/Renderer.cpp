@@ -99,6 +99,7 @@ Renderer::Renderer(RendererOptions options)
       placeholder("Placeholder", header, "", ShaderSources::placeholderVertex,
                   ShaderSources::placeholderFragment),
       uiRenderer(header),
+      decalRenderer(header),
       softDot(MakeSoftDot()) {
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -197,6 +198,10 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
         queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit,
                     cameraPosition);
         DrawGroups(queue, false, viewProj);
+        decalRenderer.Draw(viewProj,
+                           {lightViewProj, lightDir, lightColor, Rgb(RenderSettings::ambientLight),
+                            shadowTexture, shadowStrength, 1.0f / float(settings.shadowMapSize)},
+                           gpu, frameStats);
         DrawEffects(*camera, viewProj);
 
         const GLuint sceneTexture = scene.Resolve();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/DebugLine.h"
+#include "engine/render/DecalRenderer.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/GlProgram.h"
@@ -66,6 +67,7 @@ private:
     GpuResources gpu;
     GlProgram lit, litAnimated, shadow, shadowAnimated, effect, post, postUngraded, placeholder;
     UIRenderer uiRenderer;
+    DecalRenderer decalRenderer;
     DrawQueue queue;
     std::unique_ptr<RenderTexture> sceneTarget;
     uint32_t shadowFramebuffer = 0, shadowTexture = 0;

@@ -71,11 +71,17 @@ void Canvas::ApplyScaler(int windowWidth, int windowHeight) {
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
-    std::vector<Canvas*> sorted = Enabled();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+    std::vector<Canvas*> sorted;
+    SortedCanvases(sorted);
+    return sorted;
+}
+
+void Canvas::SortedCanvases(std::vector<Canvas*>& sorted) {
+    sorted.assign(Enabled().begin(), Enabled().end());
+    // Serials are unique, so a plain sort is stable enough and needs no scratch memory.
+    std::sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial < b->serial;
     });
-    return sorted;
 }
 
 }  // namespace Engine

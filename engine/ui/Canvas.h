@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UIComponent.h"
 
 namespace Engine {
 
@@ -12,8 +12,10 @@ class RectTransform;
 // top; equal orders go by creation. A canvas on an object without a rect-transform parent is a root:
 // its scaler fits the reference resolution into the window (matching width or height, whichever
 // keeps all of the reference visible) and its rectangle covers the window.
-class Canvas : public Component {
+class Canvas : public UIComponent {
 public:
+    Canvas() : UIComponent(Role::Canvas) {}
+
     int sortingOrder = 0;
     float referenceWidth = 2400.0f;
     float referenceHeight = 1080.0f;
@@ -30,6 +32,8 @@ public:
 
     // Enabled canvases ordered for drawing: by sortingOrder, then creation.
     static std::vector<Canvas*> SortedCanvases();
+    // The same into a list the caller keeps, so a frame need not allocate.
+    static void SortedCanvases(std::vector<Canvas*>& sorted);
 
     void Awake() override;
     void OnEnable() override;

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/UIComponent.h"
 
 namespace Engine {
 
 // Sizes its element to the preferred size of its layout group (a list that grows with its rows).
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public UIComponent {
 public:
+    ContentSizeFitter() : UIComponent(Role::Fitter) {}
+
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace Engine {
 
@@ -19,8 +20,11 @@ Fonts& State() {
 }
 }  // namespace
 
-TTF_Font* FontCache::Get(const std::string& file, int pixelSize) {
+TTF_Font* FontCache::Get(const std::string& resourcePath, int pixelSize) {
     Fonts& fonts = State();
+    // Keyed by the file, so a font is looked up again under another resource root.
+    const auto path = Resources::FileOf(resourcePath, ".ttf");
+    const std::string file = path ? path->string() : resourcePath;
     if (fonts.missing.contains(file) || pixelSize <= 0) {
         return nullptr;
     }
@@ -33,10 +37,11 @@ TTF_Font* FontCache::Get(const std::string& file, int pixelSize) {
         Log::Error(std::string("Text cannot start the font library: ") + TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    TTF_Font* font = path ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
     if (!font) {
         fonts.missing.insert(file);
-        Log::Error("Font not found: " + file + " (texts using it draw nothing)");
+        Log::Error("Font not found: " + resourcePath + " (looked for " + file +
+                   "; texts using it draw nothing)");
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

@@ -6,11 +6,11 @@
 
 namespace Engine {
 
-// Open TrueType fonts by file and pixel size, shared by every text.
+// Open TrueType fonts by resource path ("Fonts/DejaVuSans.ttf") and pixel size, shared by every text.
 class FontCache {
 public:
-    // Null when the file cannot be opened; that is logged once per file.
-    static TTF_Font* Get(const std::string& file, int pixelSize);
+    // Null when the font cannot be opened; that is logged once per file.
+    static TTF_Font* Get(const std::string& resourcePath, int pixelSize);
     static void CloseAll();
 };
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/UIComponent.h"
 #include "engine/ui/UIDrawContext.h"
 
 namespace Engine {
 
 // Something the interface draws over its rectangle; raycast targets also take pointer events.
-class Graphic : public Component {
+class Graphic : public UIComponent {
 public:
+    Graphic() : UIComponent(Role::Graphic) {}
+
     Color color = Color::white();
     bool raycastTarget = true;
     // Set by selectables (button states); multiplies color.

@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UIComponent.h"
 
 namespace Engine {
 
@@ -15,8 +15,10 @@ struct RectOffset {
 
 // Places its active children (those without LayoutElement.ignoreLayout) inside its rectangle.
 // The interface runs every group before drawing and before pointer hit tests, parents first.
-class LayoutGroup : public Component {
+class LayoutGroup : public UIComponent {
 public:
+    LayoutGroup() : UIComponent(Role::LayoutGroup) {}
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

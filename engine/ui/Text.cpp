@@ -13,50 +13,47 @@ int PixelSize(int size, float pixelScale) {
 }
 }  // namespace
 
-bool Text::Key::operator==(const Key& other) const {
-    return text == other.text && font == other.font && fontSize == other.fontSize &&
-           minSize == other.minSize && maxSize == other.maxSize && pixelWidth == other.pixelWidth &&
-           pixelHeight == other.pixelHeight && pixelScale == other.pixelScale &&
-           lineSpacing == other.lineSpacing && horizontalAlign == other.horizontalAlign &&
-           bestFit == other.bestFit && wrap == other.wrap && truncate == other.truncate;
-}
-
-std::string Text::FontPath() const {
-    if (!fontFile.empty()) {
-        return fontFile;
-    }
-    switch (fontStyle) {
+const std::string& Text::StyleFont(FontStyle style) {
+    static const std::string normal = "Fonts/DejaVuSans.ttf", bold = "Fonts/DejaVuSans-Bold.ttf",
+                             italic = "Fonts/DejaVuSans-Oblique.ttf",
+                             boldItalic = "Fonts/DejaVuSans-BoldOblique.ttf";
+    switch (style) {
         case FontStyle::Bold:
-            return fontDirectory + "DejaVuSans-Bold.ttf";
+            return bold;
         case FontStyle::Italic:
-            return fontDirectory + "DejaVuSans-Oblique.ttf";
+            return italic;
         case FontStyle::BoldAndItalic:
-            return fontDirectory + "DejaVuSans-BoldOblique.ttf";
+            return boldItalic;
         case FontStyle::Normal:
             break;
     }
-    return fontDirectory + "DejaVuSans.ttf";
+    return normal;
+}
+
+const std::string& Text::FontPath() const {
+    return fontFile.empty() ? StyleFont(fontStyle) : fontFile;
 }
 
 void Text::Rebuild(const Key& key) {
     built = key;
+    hasBuilt = true;
     texture.reset();
     blockPixels = glm::vec2(0.0f);
     if (key.text.empty()) {
         return;
     }
-    int wrapWidth = key.wrap ? key.pixelWidth : 0;
+    int wrapWidth = key.shape.wrap ? key.shape.pixelWidth : 0;
     auto layoutAt = [&](int size, TTF_Font*& font) {
-        font = FontCache::Get(key.font, PixelSize(size, key.pixelScale));
-        return font ? TextLayout::Build(font, key.text, wrapWidth, key.lineSpacing) : TextLayout{};
+        font = FontCache::Get(key.font, PixelSize(size, key.shape.pixelScale));
+        return font ? TextLayout::Build(font, key.text, wrapWidth, key.shape.lineSpacing) : TextLayout{};
     };
-    int size = key.fontSize;
+    int size = key.shape.fontSize;
     TTF_Font* font = nullptr;
     TextLayout layout;
-    if (key.bestFit) {
+    if (key.shape.bestFit) {
         // The largest size whose lines fit the rectangle without splitting a word.
-        int low = std::max(1, key.minSize);
-        int high = std::max(low, key.maxSize);
+        int low = std::max(1, key.shape.minSize);
+        int high = std::max(low, key.shape.maxSize);
         size = low;
         while (low <= high) {
             int middle = (low + high) / 2;
@@ -64,8 +61,8 @@ void Text::Rebuild(const Key& key) {
             if (!font) {
                 return;
             }
-            bool fits = !trial.brokeWord && trial.height <= key.pixelHeight &&
-                        (key.wrap || trial.width <= key.pixelWidth);
+            bool fits = !trial.brokeWord && trial.height <= key.shape.pixelHeight &&
+                        (key.shape.wrap || trial.width <= key.shape.pixelWidth);
             if (fits) {
                 size = middle;
                 low = middle + 1;
@@ -79,14 +76,14 @@ void Text::Rebuild(const Key& key) {
         return;
     }
     built.chosenSize = size;
-    if (key.truncate) {
-        layout.Truncate(font, key.pixelHeight);
+    if (key.shape.truncate) {
+        layout.Truncate(font, key.shape.pixelHeight);
     }
     if (layout.lines.empty() || layout.width <= 0) {
         return;
     }
-    texture =
-        std::make_shared<Texture>(layout.Render(font, key.horizontalAlign), "text:" + key.text.substr(0, 24));
+    texture = std::make_shared<Texture>(layout.Render(font, key.shape.horizontalAlign),
+                                        "text:" + key.text.substr(0, 24));
     blockPixels = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
 }
 
@@ -97,22 +94,21 @@ void Text::Populate(const UIDrawContext& context) {
         return;
     }
     glm::vec2 factor = AnchorFactor(alignment);
-    Key key;
-    key.text = text;
-    key.font = FontPath();
-    key.fontSize = fontSize;
-    key.minSize = resizeTextMinSize;
-    key.maxSize = resizeTextMaxSize;
-    key.pixelWidth = static_cast<int>(std::floor(area.width * pixelScale + 0.01f));
-    key.pixelHeight = static_cast<int>(std::floor(area.height * pixelScale + 0.01f));
-    key.pixelScale = pixelScale;
-    key.lineSpacing = lineSpacing;
-    key.horizontalAlign = factor.x;
-    key.bestFit = resizeTextForBestFit;
-    key.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-    key.truncate = verticalOverflow == VerticalWrapMode::Truncate;
-    if (!(key == built) || built.chosenSize == 0) {
-        Rebuild(key);
+    Shape shape;
+    shape.fontSize = fontSize;
+    shape.minSize = resizeTextMinSize;
+    shape.maxSize = resizeTextMaxSize;
+    shape.pixelWidth = static_cast<int>(std::floor(area.width * pixelScale + 0.01f));
+    shape.pixelHeight = static_cast<int>(std::floor(area.height * pixelScale + 0.01f));
+    shape.pixelScale = pixelScale;
+    shape.lineSpacing = lineSpacing;
+    shape.horizontalAlign = factor.x;
+    shape.bestFit = resizeTextForBestFit;
+    shape.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    shape.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    // Compared in place: copying the strings every frame would allocate for every text on screen.
+    if (!hasBuilt || !(shape == built.shape) || text != built.text || FontPath() != built.font) {
+        Rebuild({text, FontPath(), shape, 0});
     }
     if (!texture) {
         return;

@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-// A text in DejaVu Sans, rendered anti-aliased at the window's pixel size into a texture that is
-// kept until the text, its font, size or rectangle change.
+// A text in DejaVu Sans (the build copies the fonts under "Fonts/"), rendered anti-aliased at the window's
+// pixel size into a texture that is kept until the text, its font, size or rectangle change.
 class Text : public Graphic {
 public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -19,7 +19,7 @@ public:
 
     std::string text;
     FontStyle fontStyle = FontStyle::Normal;
-    // A font file to use in place of the style's DejaVu file.
+    // A font by resource path ("Fonts/DejaVuSansMono.ttf") to use in place of the style's DejaVu file.
     std::string fontFile;
     int fontSize = 14;
     // Shrinks (or grows) the size within the limits to the largest that fits the rectangle.
@@ -32,9 +32,9 @@ public:
     // Overflow by default so that a tight rectangle never hides a line.
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
 
-    static inline std::string fontDirectory = "/usr/share/fonts/truetype/dejavu/";
-
-    std::string FontPath() const;
+    // The resource path of a style's DejaVu font.
+    static const std::string& StyleFont(FontStyle style);
+    const std::string& FontPath() const;
     // The size picked at the last draw, in canvas units (best fit may differ from fontSize).
     int cachedFontSize() const { return built.chosenSize; }
     // The rendered block (null before the first draw or for an empty text).
@@ -43,17 +43,21 @@ public:
     void Populate(const UIDrawContext& context) override;
 
 private:
-    struct Key {
-        std::string text, font;
+    struct Shape {
         int fontSize = 0, minSize = 0, maxSize = 0, pixelWidth = 0, pixelHeight = 0;
         float pixelScale = 0, lineSpacing = 0, horizontalAlign = 0;
         bool bestFit = false, wrap = false, truncate = false;
+        bool operator==(const Shape&) const = default;
+    };
+    struct Key {
+        std::string text, font;
+        Shape shape;
         int chosenSize = 0;
-        bool operator==(const Key& other) const;
     };
     void Rebuild(const Key& key);
 
     Key built;
+    bool hasBuilt = false;
     std::shared_ptr<Texture> texture;
     glm::vec2 blockPixels{0.0f};
 };

@@ -5,17 +5,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Gauge.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RiseAndFade.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/WorldAnchor.h"
 
 namespace Engine {
 
@@ -60,19 +63,45 @@ void BindCanvas(Canvas& canvas, FieldReader& fields) {
     fields.Read("referenceHeight", canvas.referenceHeight);
 }
 
+std::shared_ptr<Sprite> ReadSprite(FieldReader& fields, const char* name) {
+    std::string path;
+    fields.Read(name, path);
+    return path.empty() ? nullptr : Sprite::Load(path);
+}
+
 void BindImage(UIImage& image, FieldReader& fields) {
     BindGraphic(image, fields);
-    std::string sprite;
-    fields.Read("sprite", sprite);
-    if (!sprite.empty()) {
-        image.sprite = Sprite::Load(sprite);
-    }
+    image.sprite = ReadSprite(fields, "sprite");
     // "type" names the component itself, so the image kind goes by another key.
     fields.Read("imageType", image.type);
     fields.Read("fillMethod", image.fillMethod);
     fields.Read("fillOrigin", image.fillOrigin);
     fields.Read("fillAmount", image.fillAmount);
     fields.Read("preserveAspect", image.preserveAspect);
+    fields.Read("border", image.border);  // left, bottom, right, top in sprite pixels
+    fields.Read("borderScale", image.borderScale);
+    fields.Read("fillCenter", image.fillCenter);
+}
+
+void BindGauge(Gauge& gauge, FieldReader& fields) {
+    BindGraphic(gauge, fields);
+    fields.Read("fillAmount", gauge.fillAmount);
+    fields.Read("backgroundColor", gauge.backgroundColor);
+    fields.Read("inset", gauge.inset);
+    gauge.backgroundSprite = ReadSprite(fields, "backgroundSprite");
+    gauge.fillSprite = ReadSprite(fields, "fillSprite");
+}
+
+void BindWorldAnchor(WorldAnchor& anchor, FieldReader& fields) {
+    fields.Read("target", anchor.target);
+    fields.Read("worldOffset", anchor.worldOffset);
+    fields.Read("screenOffset", anchor.screenOffset);
+}
+
+void BindRiseAndFade(RiseAndFade& rise, FieldReader& fields) {
+    fields.Read("riseSpeed", rise.riseSpeed);
+    fields.Read("duration", rise.duration);
+    fields.Read("fadeStart", rise.fadeStart);
 }
 
 void BindRawImage(RawImage& image, FieldReader& fields) {
@@ -189,6 +218,9 @@ void UIComponentFields::RegisterAll() {
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<ScrollRect>("ScrollRect", &BindScrollRect);
     ComponentRegistry::Register<EventSystem>("EventSystem", &BindEventSystem);
+    ComponentRegistry::Register<Gauge>("Gauge", &BindGauge);
+    ComponentRegistry::Register<WorldAnchor>("WorldAnchor", &BindWorldAnchor);
+    ComponentRegistry::Register<RiseAndFade>("RiseAndFade", &BindRiseAndFade);
 }
 
 }  // namespace Engine

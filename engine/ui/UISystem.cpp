@@ -14,11 +14,18 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIComponentFields.h"
+#include "engine/ui/WorldAnchor.h"
 
 namespace Engine {
 
 namespace {
 const Rect unclipped{-1e9f, -1e9f, 2e9f, 2e9f};
+
+// Kept between frames so that laying out and drawing allocate nothing once warm.
+std::vector<Canvas*>& SortedScratch() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
 
 Rect WindowBounds(const glm::mat3& toWindow, const Rect& local) {
     glm::vec2 low(1e30f);
@@ -32,48 +39,109 @@ Rect WindowBounds(const glm::mat3& toWindow, const Rect& local) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void Visit(GameObject& object, const glm::mat3& toWindow, Rect clip, bool isRoot, UIDrawList& scratch,
-           const std::function<void(Graphic&, const UIDrawContext&)>& visit) {
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (!object.activeSelf() || !rect) {
+// What the interface needs of an element, found in one pass over its components (the first of each).
+struct Parts {
+    Canvas* canvas = nullptr;
+    RectMask* mask = nullptr;
+    WorldAnchor* anchor = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* group = nullptr;
+    bool graphics = false;
+};
+
+template <class T>
+void Keep(T*& slot, UIComponent* component) {
+    if (!slot) {
+        slot = static_cast<T*>(component);
+    }
+}
+
+// The transform always comes first and is never one of them.
+UIComponent* AsUI(const GameObject& object, size_t index) {
+    return index == 0 ? nullptr : dynamic_cast<UIComponent*>(object.components()[index].get());
+}
+
+Parts PartsOf(const GameObject& object) {
+    Parts parts;
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        UIComponent* ui = AsUI(object, i);
+        if (!ui) {
+            continue;
+        }
+        switch (ui->role()) {
+            case UIComponent::Role::Graphic:
+                parts.graphics = true;
+                break;
+            case UIComponent::Role::Canvas:
+                Keep(parts.canvas, ui);
+                break;
+            case UIComponent::Role::Mask:
+                Keep(parts.mask, ui);
+                break;
+            case UIComponent::Role::Anchor:
+                Keep(parts.anchor, ui);
+                break;
+            case UIComponent::Role::Fitter:
+                Keep(parts.fitter, ui);
+                break;
+            case UIComponent::Role::LayoutGroup:
+                Keep(parts.group, ui);
+                break;
+        }
+    }
+    return parts;
+}
+
+void Visit(GameObject& object, const RectTransform& rect, const glm::mat3& toWindow, Rect clip, bool isRoot,
+           UIDrawList& scratch, const std::function<void(Graphic&, const UIDrawContext&)>& visit) {
+    if (!object.activeSelf()) {
         return;
     }
-    if (!isRoot) {
-        if (auto* nested = object.GetComponent<Canvas>(); nested && nested->enabled()) {
-            return;  // drawn in its own sorting order
+    const Parts parts = PartsOf(object);
+    if (!isRoot && parts.canvas && parts.canvas->enabled()) {
+        return;  // drawn in its own sorting order
+    }
+    if (parts.anchor && parts.anchor->enabled() && !parts.anchor->isShown()) {
+        return;  // its point of the world is out of view
+    }
+    if (parts.graphics) {
+        UIDrawContext context(toWindow, clip, scratch);
+        for (size_t i = 0; i < object.components().size(); ++i) {
+            UIComponent* ui = AsUI(object, i);
+            if (ui && ui->role() == UIComponent::Role::Graphic && ui->isActiveAndEnabled()) {
+                visit(static_cast<Graphic&>(*ui), context);
+            }
         }
     }
-    UIDrawContext context(toWindow, clip, scratch);
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) {
-            visit(*graphic, context);
-        }
-    }
-    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
-        clip = clip.Intersect(WindowBounds(toWindow, rect->rect()));
+    if (parts.mask && parts.mask->enabled()) {
+        clip = clip.Intersect(WindowBounds(toWindow, rect.rect()));
     }
     const auto& children = object.children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject& child = *children[i];
         if (auto* childRect = dynamic_cast<RectTransform*>(&child.transform())) {
-            Visit(child, toWindow * childRect->LocalMatrix(), clip, false, scratch, visit);
+            Visit(child, *childRect, toWindow * childRect->LocalMatrix(), clip, false, scratch, visit);
         }
     }
 }
 
-void RunLayout(GameObject& object) {
+void RunLayout(GameObject& object, int windowWidth, int windowHeight) {
     if (!object.activeSelf()) {
         return;
     }
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
-        fitter->Fit();
+    const Parts parts = PartsOf(object);
+    if (parts.anchor && parts.anchor->enabled()) {
+        parts.anchor->Place(windowWidth, windowHeight);
     }
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) {
-        group->SetLayout();
+    if (parts.fitter && parts.fitter->enabled()) {
+        parts.fitter->Fit();
+    }
+    if (parts.group && parts.group->enabled()) {
+        parts.group->SetLayout();
     }
     const auto& children = object.children();
     for (size_t i = 0; i < children.size(); ++i) {
-        RunLayout(*children[i]);
+        RunLayout(*children[i], windowWidth, windowHeight);
     }
 }
 }  // namespace
@@ -92,9 +160,11 @@ void UISystem::Install(Application& application) {
 }
 
 void UISystem::UpdateLayout(int windowWidth, int windowHeight) {
-    for (Canvas* canvas : Canvas::SortedCanvases()) {
+    auto& canvases = SortedScratch();
+    Canvas::SortedCanvases(canvases);
+    for (Canvas* canvas : canvases) {
         canvas->ApplyScaler(windowWidth, windowHeight);
-        RunLayout(canvas->gameObject());
+        RunLayout(canvas->gameObject(), windowWidth, windowHeight);
     }
 }
 
@@ -121,13 +191,13 @@ void UISystem::VisitGraphics(Canvas& canvas,
         return;
     }
     UIDrawList scratch;
-    Visit(canvas.gameObject(), ElementToWindow(*rect), unclipped, true, scratch, visit);
+    Visit(canvas.gameObject(), *rect, ElementToWindow(*rect), unclipped, true, scratch, visit);
 }
 
 void UISystem::BuildDrawList(int windowWidth, int windowHeight, UIDrawList& list) {
     UpdateLayout(windowWidth, windowHeight);
     list.Clear();
-    for (Canvas* canvas : Canvas::SortedCanvases()) {
+    for (Canvas* canvas : SortedScratch()) {
         VisitGraphics(*canvas, [&list](Graphic& graphic, const UIDrawContext& context) {
             graphic.Populate(UIDrawContext(context.elementToWindow(), context.windowClip(), list));
         });

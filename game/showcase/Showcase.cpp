@@ -5,7 +5,9 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Templates.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "game/showcase/BattleOverlayDemo.h"
 #include "game/showcase/DemoController.h"
 
 namespace Project {
@@ -29,6 +31,7 @@ void BuildShowcase() {
     Engine::Instantiate("Prefabs/Demo/DemoWorld");
     Engine::Instantiate("Prefabs/Demo/DemoCanvas");
     Engine::EventSystem::EnsureExists();
+    Engine::GameObject::Create("Battle Overlay").AddComponent<BattleOverlayDemo>();
 }
 
 }  // namespace Project

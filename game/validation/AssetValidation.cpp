@@ -4,6 +4,7 @@
 
 #include "engine/audio/SoundLocalAssets.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataAssetChecks.h"
 #include "game/stages/StageAssetChecks.h"
 
@@ -30,6 +31,17 @@ void CheckSoundTable(ValidationReport& report) {
         report.Problem(path, "", fault.what());
     }
 }
+
+// The build copies the interface's fonts into the asset folder; without them no text draws.
+void CheckFonts(ValidationReport& report) {
+    using Style = Engine::Text::FontStyle;
+    for (Style style : {Style::Normal, Style::Bold, Style::Italic, Style::BoldAndItalic}) {
+        const std::string& font = Engine::Text::StyleFont(style);
+        if (!Engine::Resources::Exists(font, ".ttf")) {
+            report.Problem(font, "", "the font is missing (configuring with CMake copies it in)");
+        }
+    }
+}
 }  // namespace
 
 ValidationReport ValidateAllAssets() {
@@ -37,6 +49,7 @@ ValidationReport ValidateAllAssets() {
     CheckDataAssets(report);
     CheckSoundTable(report);
     CheckStageAssets(report);
+    CheckFonts(report);
     return report;
 }
 

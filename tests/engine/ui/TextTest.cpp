@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
 
@@ -109,6 +111,39 @@ TEST_F(TextTest, AMissingFontIsReportedOnceAndDrawsNothing) {
     EXPECT_TRUE(second.quads.empty());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/no/such/font.ttf"), std::string::npos);
+}
+
+TEST_F(TextTest, EveryStyleFindsItsFontUnderTheResourceRoot) {
+    for (auto style : {Text::FontStyle::Normal, Text::FontStyle::Bold, Text::FontStyle::Italic,
+                       Text::FontStyle::BoldAndItalic}) {
+        const std::string& path = Text::StyleFont(style);
+        EXPECT_EQ(path.rfind("Fonts/", 0), 0u) << path;
+        EXPECT_TRUE(Engine::Resources::Exists(path, ".ttf")) << path;
+        EXPECT_NE(Engine::FontCache::Get(path, 20), nullptr) << path;
+    }
+    Text& text = MakeText({0, 0, 400, 100}, "Bold", 30);
+    text.fontStyle = Text::FontStyle::Bold;
+    EXPECT_EQ(Draw().quads.size(), 1u);
+}
+
+TEST_F(TextTest, AnAssetFolderWithoutTheFontsReportsTheResourcePath) {
+    std::vector<std::string> errors;
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view message) {
+        if (level == Engine::LogLevel::Error) {
+            errors.emplace_back(message);
+        }
+    });
+    const auto root = Engine::Resources::Root();
+    Engine::Resources::SetRoot(testing::TempDir());
+    const bool opened = Engine::FontCache::Get(Text::StyleFont(Text::FontStyle::Normal), 21) != nullptr;
+    Engine::Resources::SetRoot(root);
+    // Looked up again once the root is back.
+    const bool reopened = Engine::FontCache::Get(Text::StyleFont(Text::FontStyle::Normal), 21) != nullptr;
+    Engine::Log::SetSink(previous);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(reopened);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Fonts/DejaVuSans.ttf"), std::string::npos);
 }
 
 }  // namespace

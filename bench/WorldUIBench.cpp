@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gauge.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/WorldAnchor.h"
+
+// Every allocation of this program is counted, so a benchmark can report allocations per frame.
+// GCC takes the replaced pair for a mismatch once it inlines them into a static initialiser.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+Engine::RectTransform& Element(const char* name, Engine::GameObject& parent, glm::vec2 size) {
+    auto& object = Engine::GameObject::Create(name, &parent, Engine::TransformKind::Rect);
+    auto& rect = static_cast<Engine::RectTransform&>(object.transform());
+    rect.sizeDelta = size;
+    return rect;
+}
+
+// A battle's world interface: per enemy a status view (life gauge, name) anchored over it, and a
+// damage number; the enemies move every frame, so every anchor is placed again.
+void BM_WorldInterfaceFrame(benchmark::State& state) {
+    Engine::Application app(Engine::RunMode::Headless);
+    Engine::Screen::width = 1600;
+    Engine::Screen::height = 720;
+    auto& cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject.transform().SetPosition({0.0f, 20.0f, -20.0f});
+    cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f});
+    cameraObject.AddComponent<Engine::Camera>();
+    auto& canvas = Engine::GameObject::Create("WorldUI", nullptr, Engine::TransformKind::Rect);
+    canvas.AddComponent<Engine::Canvas>();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Engine::GameObject*> enemies;
+    for (int i = 0; i < count; ++i) {
+        auto& enemy = Engine::GameObject::Create("Enemy");
+        enemies.push_back(&enemy);
+        auto& view = Element("Status", canvas, {120, 16});
+        view.gameObject().AddComponent<Engine::WorldAnchor>().Follow(enemy.transform(), {0, 1, 0});
+        view.gameObject().AddComponent<Engine::Gauge>().fillAmount = 0.5f;
+        auto& name = Element("Name", view.gameObject(), {160, 30}).gameObject().AddComponent<Engine::Text>();
+        name.text = "Potato";
+        auto& damage =
+            Element("Damage", view.gameObject(), {100, 40}).gameObject().AddComponent<Engine::Text>();
+        damage.text = std::to_string(10 + i % 90);
+    }
+    Engine::UIDrawList list;
+    float t = 0.0f;
+    auto frame = [&] {
+        t += 1.0f / 60.0f;
+        for (int i = 0; i < count; ++i) {
+            enemies[i]->transform().SetPosition({float(i % 30) - 15.0f + t, 0.0f, float(i / 30) - 5.0f});
+        }
+        Engine::UISystem::BuildDrawList(Engine::Screen::width, Engine::Screen::height, list);
+    };
+    for (int warm = 0; warm < 3; ++warm) {
+        frame();  // texts render and lists reach their size
+    }
+    const long before = allocations.load();
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(list.quads.data());
+    }
+    state.counters["allocations_per_frame"] =
+        double(allocations.load() - before) /
+        double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["quads"] = double(list.quads.size());
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_WorldInterfaceFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/GlProgram.h"
+
+namespace Engine {
+
+class DecalLayer;
+class GpuResources;
+class Texture;
+struct RenderStats;
+
+// The sun as the lit pass saw it, so splats sit in the same light and shadow as the ground.
+struct DecalLighting {
+    glm::mat4 lightViewProj{1.0f};
+    glm::vec3 lightDir{0.0f, 1.0f, 0.0f};  // towards the light
+    glm::vec3 lightColor{0.0f};
+    glm::vec3 ambient{0.0f};
+    uint32_t shadowMap = 0;
+    float shadowStrength = 0.0f;
+    float shadowTexel = 1.0f / 2048.0f;
+};
+
+// Draws every enabled DecalLayer in one alpha-blended call over the opaque scene. The splat shapes
+// share one texture; the vertices are rebuilt and uploaded only when a layer changed.
+class DecalRenderer {
+public:
+    explicit DecalRenderer(const std::string& shaderHeader);
+    ~DecalRenderer();
+    DecalRenderer(const DecalRenderer&) = delete;
+    DecalRenderer& operator=(const DecalRenderer&) = delete;
+
+    void Draw(const glm::mat4& viewProj, const DecalLighting& light, GpuResources& gpu, RenderStats& stats);
+
+private:
+    struct Vertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    struct Seen {
+        const DecalLayer* layer;
+        uint64_t revision;
+        float height;
+        bool operator==(const Seen&) const = default;
+    };
+    bool Changed();
+    void Rebuild();
+
+    GlProgram program;
+    std::shared_ptr<Texture> shapes;
+    uint32_t vao = 0, buffer = 0;
+    std::vector<Vertex> vertices;
+    std::vector<Seen> seen, now;
+    int uploaded = -1;  // vertices in the buffer; -1 before the first upload
+};
+
+}  // namespace Engine
