@@ -4,12 +4,14 @@
 #include "game/battle/BattleComponents.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
+#include "game/screens/battle/BattleScreens.h"
 
 namespace Project {
 
 void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
     RegisterBattleComponents();
+    RegisterBattleScreens();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 

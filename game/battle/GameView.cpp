@@ -118,6 +118,9 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     enemyManager = std::make_unique<EnemyManager>(*this, context->GetEffectStatusInMap());
     State.Subscribe([](GameState state) { GameEvents::GameState().SetValue(state); }).AddTo(subscriptions);
     isSetUp = true;
+    if (makeScreens) {
+        screens = makeScreens(*this);
+    }
     StartGame();
 }
 
@@ -336,6 +339,9 @@ Engine::GameObject& GameView::EffectParent() {
 void GameView::Dispose() {
     if (disposed()) {
         return;
+    }
+    if (screens) {
+        screens->Dispose();
     }
     Engine::Tween::KillAll();
     Sound().StopAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ public:
     static GameView& Create(Engine::GameObject* parent);
     // The current battle; null once it is gone.
     static GameView* Instance();
+    // Makes the battle's screens at set-up; they are disposed with the battle. Unset, a battle has none.
+    static inline std::function<std::shared_ptr<Orvane::Core::IModel>(GameView&)> makeScreens;
 
     Engine::ReactiveProperty<int> Life{0};
     Engine::ReactiveProperty<int> Money{0};
@@ -101,6 +104,7 @@ private:
     WaveList waves;
     TerrainData terrainData;
     std::unique_ptr<EnemyManager> enemyManager;
+    std::shared_ptr<Orvane::Core::IModel> screens;
     std::optional<WaveGrowth> growth;
     Engine::SeededRandom random{1};
     Engine::CompositeDisposable subscriptions;

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/reactive/CompositeDisposable.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
+#include "engine/scene/Ref.h"
+#include "game/data/GameState.h"
+#include "game/data/SkillKind.h"
+#include "game/framework/AbstractModel.h"
+#include "game/framework/AbstractView.h"
+#include "game/stages/SkillData.h"
+
+namespace Project {
+
+class GameView;
+class GameScreenView;
+class StageStatusScreenView;
+class WorldUIScreenView;
+class SupplyScreenView;
+class PauseDialogView;
+class ConfirmDialogView;
+
+// Owns a battle's screens and keeps one panel open at a time: opening a panel closes the last one,
+// and a drag over the board or any change of the battle's state closes it. Buttons and keys go to
+// the battle's commands. Dialogs (pause, confirmations) stack over everything; Esc closes the top
+// dialog, else the open panel, else pauses.
+class UICoordinator : public Orvane::Core::AbstractModel {
+public:
+    static constexpr const char* quitQuestion = "Do you really quit this stage?";
+
+    // The coordinator of the current battle; null between battles.
+    static UICoordinator* Instance();
+    // How many units stand, once the battle has a unit manager; unset, the start button does not
+    // wait for a unit and the battle screen shows at once.
+    static inline std::function<int(const GameView&)> numberOfTowers;
+
+    explicit UICoordinator(GameView& battle);
+    ~UICoordinator() override;
+
+    Engine::Subject<> SubscreenClosed;
+    Engine::Subject<glm::vec2> ScreenDragged;
+
+    GameScreenView& Screen() const { return *screenView; }
+    StageStatusScreenView& Status() const { return *statusView; }
+    WorldUIScreenView& WorldUI() const { return *worldUIScreenView; }
+    // The open panel, or null.
+    Orvane::Core::AbstractView* SubScreenView() const { return subScreen.Get(); }
+    // The dialog on top, or null.
+    Orvane::Core::AbstractView* TopDialog();
+    SupplyScreenView* Supply() const;
+
+    void ChangeActivityOfScreen(bool active);
+    void ChangeVisibilityOfStartButton();
+    // Registers a newly opened panel. A mandatory panel (a target the player must pick) cannot be
+    // displaced: another panel opened over it is closed at once and false is returned. `reopen`, if
+    // given, runs after this panel has closed for any reason but its own choice, once it is
+    // unregistered, so the panel it opens registers cleanly.
+    bool OnSubscreenCreated(Orvane::Core::AbstractView& view, bool mandatory = false,
+                            std::function<void()> reopen = nullptr);
+    // Closes the open panel, if any.
+    void CloseSubScreen();
+    SupplyScreenView& CreateSupplyScreen(int wave);
+
+    void ShowPausePopUp();
+    void ConfirmQuit();
+    // Esc: the top dialog, else the open panel, else pause.
+    void OnEscape();
+    void OnRetry();
+
+    void Dispose() override;
+
+private:
+    void SetGameView();
+    void OnGameStateChange(GameState state);
+    void OnSubscreenClose(Orvane::Core::AbstractView& view);
+    void ShowResult(GameState state);
+    void SetUpSkills();
+    void PushDialog(Orvane::Core::AbstractView& dialog);
+    void ShowNextWave();
+
+    static inline UICoordinator* instance = nullptr;
+
+    GameView& gameView;
+    Engine::Ref<GameScreenView> screenView;
+    Engine::Ref<StageStatusScreenView> statusView;
+    Engine::Ref<WorldUIScreenView> worldUIScreenView;
+    Engine::Ref<Orvane::Core::AbstractView> subScreen;
+    Engine::Ref<Orvane::Core::AbstractView> resultScreen;
+    std::vector<Engine::Ref<Orvane::Core::AbstractView>> dialogs;
+    bool subScreenMandatory = false;
+    std::function<void()> subScreenReopen;
+    // Skill uses shown in the row, until the battle has a skill manager of its own.
+    std::vector<std::unique_ptr<Engine::ReactiveProperty<int>>> skillNumbers;
+    std::vector<std::shared_ptr<Orvane::Core::IDisposable>> viewWatches;
+    bool disposing = false;
+    Engine::CompositeDisposable subscriptions;
+    Engine::Disposable previewUpdate;
+};
+
+}  // namespace Project
