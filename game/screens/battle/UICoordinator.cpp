@@ -87,7 +87,7 @@ void UICoordinator::SetGameView() {
     screen.CloseButtonTapped.Subscribe([this] { ConfirmQuit(); }).AddTo(subscriptions);
     screen.PauseGameButtonTapped
         .Subscribe([this] {
-            if (auto* pause = dynamic_cast<PauseDialogView*>(TopDialog())) {
+            if (auto* pause = OpenPauseDialog()) {
                 pause->Close();
             } else if (!gameView.IsPaused()) {
                 ShowPausePopUp();
@@ -153,6 +153,7 @@ void UICoordinator::OnGameStateChange(GameState state) {
             break;
         case GameState::Win:
         case GameState::Lose:
+            CloseDialogs();
             ShowResult(state);
             break;
         default:
@@ -272,6 +273,25 @@ Orvane::Core::AbstractView* UICoordinator::TopDialog() {
     return dialogs.empty() ? nullptr : dialogs.back().Get();
 }
 
+PauseDialogView* UICoordinator::OpenPauseDialog() {
+    TopDialog();
+    for (const auto& dialog : dialogs) {
+        if (auto* pause = dynamic_cast<PauseDialogView*>(dialog.Get())) {
+            return pause;
+        }
+    }
+    return nullptr;
+}
+
+void UICoordinator::CloseDialogs() {
+    for (auto& dialog : dialogs) {
+        if (dialog) {
+            dialog->Dispose();
+        }
+    }
+    dialogs.clear();
+}
+
 void UICoordinator::PushDialog(Orvane::Core::AbstractView& dialog) {
     dialogs.emplace_back(&dialog);
 }
@@ -299,7 +319,7 @@ void UICoordinator::ConfirmQuit() {
         quitQuestion, [this] { Run(BattleCommands::Quit(gameView), "quit"); },
         [this] {
             // Asked from the pause dialog: back to it, not to a battle standing still without one.
-            if (gameView.IsPaused()) {
+            if (gameView.IsPaused() && !OpenPauseDialog()) {
                 ShowPausePopUp();
             }
         });
@@ -340,11 +360,7 @@ void UICoordinator::Dispose() {
         watch->Dispose();
     }
     viewWatches.clear();
-    for (auto& dialog : dialogs) {
-        if (dialog) {
-            dialog->Dispose();
-        }
-    }
+    CloseDialogs();
     for (Orvane::Core::AbstractView* view :
          {subScreen.Get(), resultScreen.Get(), static_cast<Orvane::Core::AbstractView*>(screenView.Get()),
           static_cast<Orvane::Core::AbstractView*>(statusView.Get()),

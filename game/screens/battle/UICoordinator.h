@@ -81,6 +81,8 @@ private:
     void ShowResult(GameState state);
     void SetUpSkills();
     void PushDialog(Orvane::Core::AbstractView& dialog);
+    PauseDialogView* OpenPauseDialog();
+    void CloseDialogs();
     void ShowNextWave();
 
     static inline UICoordinator* instance = nullptr;

@@ -145,6 +145,20 @@ TEST_F(BattleScreensTest, BackToWorldThenNoReturnsToThePauseDialog) {
     EXPECT_EQ(Engine::Time::timeScale, 3.0f);
 }
 
+TEST_F(BattleScreensTest, NoToAQuitAskedOverThePauseDialogLeavesOnePauseDialog) {
+    Project::GameView& battle = StartTwoWaves();
+    Screen().pauseButton->Press();
+    Screen().quitButton->Press();
+    auto* confirm = dynamic_cast<Project::ConfirmDialogView*>(Coordinator().TopDialog());
+    ASSERT_NE(confirm, nullptr);
+    confirm->noButton->Press();
+    auto* pause = dynamic_cast<Project::PauseDialogView*>(Coordinator().TopDialog());
+    ASSERT_NE(pause, nullptr);
+    pause->closeButton->Press();
+    EXPECT_EQ(Coordinator().TopDialog(), nullptr);
+    EXPECT_FALSE(battle.IsPaused());
+}
+
 TEST_F(BattleScreensTest, YesLeavesOnceHoweverFastItIsTapped) {
     auto context =
         Context({Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)});
