@@ -12,7 +12,9 @@
 #include "game/screens/battle/PauseDialogView.h"
 #include "game/screens/battle/SkillButton.h"
 #include "game/screens/battle/StageStatusScreenView.h"
+#include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
+#include "game/screens/battle/TutorlalScreenView.h"
 #include "game/screens/battle/UICoordinator.h"
 #include "game/screens/battle/WinScreenView.h"
 #include "game/screens/battle/WorldUIScreenView.h"
@@ -66,6 +68,8 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<LoseScreenView>("LoseScreenView", &LoseScreenView::Bind);
     ComponentRegistry::Register<SupplyScreenView>("SupplyScreenView", &SupplyScreenView::Bind);
     ComponentRegistry::Register<SupplyButton>("SupplyButton", &SupplyButton::Bind);
+    ComponentRegistry::Register<TutorlalScreenView>("TutorlalScreenView", &TutorlalScreenView::Bind);
+    ComponentRegistry::Register<SuggestionScreenView>("SuggestionScreenView", &SuggestionScreenView::Bind);
     GameView::makeScreens = [](GameView& battle) { return std::make_shared<UICoordinator>(battle); };
     BattleCommands::Register("next", &Next);
     BattleCommands::Register("supply", &TakeSupply);

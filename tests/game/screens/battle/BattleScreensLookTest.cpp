@@ -13,7 +13,9 @@
 #include "engine/ui/UIImage.h"
 #include "game/battle/BattleCommands.h"
 #include "game/battle/GameEvents.h"
+#include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
+#include "game/screens/battle/TutorlalScreenView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
 
 namespace {
@@ -114,6 +116,15 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
     Project::GameView& battle = StartTwoWaves(context);
     Project::GameEvents::Message().OnNext("A piggy bank is on its way!");
     Look("interval");
+
+    Project::TutorlalScreenView& tutorial = Project::TutorlalScreenView::Create();
+    tutorial.SetMessage("The goal of this game is to save this castle from enemies.");
+    tutorial.SetButtonAction([] {});
+    Project::SuggestionScreenView& hint = Project::SuggestionScreenView::Create();
+    hint.SetCenterOfGraphic(*Screen().startButton->gameObject().GetComponent<Engine::RectTransform>());
+    Look("tutorial");
+    tutorial.Dispose();
+    hint.Dispose();
 
     ASSERT_TRUE(Project::BattleCommands::StartWave(battle));
     Project::BattleCommands::SetSpeed(battle, 3);
