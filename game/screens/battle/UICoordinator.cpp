@@ -104,6 +104,9 @@ void UICoordinator::SetGameView() {
         .Subscribe([this](int speed) { Run(BattleCommands::SetSpeed(gameView, speed), "speed"); })
         .AddTo(subscriptions);
     screen.EscapePressed.Subscribe([this] { OnEscape(); }).AddTo(subscriptions);
+    // Desktop pans move the camera as a drag would, without closing the open panel.
+    screen.Panned.Subscribe([this](const glm::vec2& delta) { ScreenDragged.OnNext(delta); })
+        .AddTo(subscriptions);
     SetUpSkills();
 }
 

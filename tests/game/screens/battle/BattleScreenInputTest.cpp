@@ -139,3 +139,42 @@ TEST_F(BattleScreensTest, TheHintStartsOffScreenThenRingsItsElement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleScreensTest, ArrowKeysAndRightDragsPanTheCameraWithoutClosingThePanel) {
+    StartTwoWaves();
+    std::vector<glm::vec2> moves;
+    auto watch =
+        Coordinator().ScreenDragged.Subscribe([&](const glm::vec2& delta) { moves.push_back(delta); });
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    Engine::Input::HandleEvent(key);
+    RunFrames(3);
+    ASSERT_FALSE(moves.empty());
+    // The board slides the way the arrow points, so the camera goes the other way: a drag to the right.
+    EXPECT_GT(moves.back().x, 0.0f);
+    key.type = SDL_KEYUP;
+    Engine::Input::HandleEvent(key);
+    RunFrames(1);
+    moves.clear();
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_RIGHT;
+    press.button.x = 500;
+    press.button.y = 500;
+    Engine::Input::HandleEvent(press);
+    RunFrames(1);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 560;
+    move.motion.y = 500;
+    Engine::Input::HandleEvent(move);
+    RunFrames(1);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_NEAR(moves[0].x, 60.0f, 0.5f);
+}
+
+}  // namespace
