@@ -28,6 +28,7 @@
 #include "game/pool/ReusablePool.h"
 #include "game/stages/GameContext.h"
 #include "game/stages/WaveGroupData.h"
+#include "game/terrain/TerrainViews.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -73,6 +74,7 @@ public:
         Engine::PhysicsSystem::Install(*app);
         Engine::RenderComponents::Register();
         RegisterBattleComponents();
+        TerrainViews::Register();
         // One fixed step a frame, so a frame is a whole simulation step.
         Engine::Time::fixedDeltaTime = Engine::Application::headlessFrameSeconds;
 

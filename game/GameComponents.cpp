@@ -5,6 +5,7 @@
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
 #include "game/screens/battle/BattleScreens.h"
+#include "game/terrain/TerrainViews.h"
 
 namespace Project {
 
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
     RegisterBattleComponents();
     RegisterBattleScreens();
+    TerrainViews::Register();
     Orvane::Core::ScreenLoader::ensureEventSystem = [] { Engine::EventSystem::EnsureExists(); };
 }
 

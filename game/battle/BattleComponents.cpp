@@ -1,17 +1,19 @@
 #include "game/battle/BattleComponents.h"
 
-#include "game/battle/EnvironmentView.h"
 #include "game/battle/GameView.h"
+#include "game/battle/LoadingScreenView.h"
 #include "game/enemies/EffectView.h"
+#include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/EnemyView.h"
 
 namespace Project {
 
 void RegisterBattleComponents() {
     GameView::Register();
-    EnvironmentView::Register();
+    LoadingScreenView::Register();
     EnemyView::Register();
     EffectView::Register();
+    EnemyProjectileView::Register();
 }
 
 }  // namespace Project

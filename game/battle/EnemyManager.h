@@ -41,8 +41,7 @@ public:
 
     bool QueueEmpty() const { return waveUnits.empty(); }
     size_t QueuedCount() const { return waveUnits.size(); }
-    // What is still to spawn, in spawn order.
-    const std::deque<WaveUnitData>& Queue() const { return waveUnits; }
+    const std::deque<WaveUnitData>& QueuedUnits() const { return waveUnits; }
     double WaveSeconds() const { return waveTotalSeconds; }
     int SpawnedCount() const { return spawned; }
     // Enemies of each kind that reached the goal in this battle.

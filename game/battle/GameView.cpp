@@ -1,5 +1,6 @@
 #include "game/battle/GameView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/SoundManager.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BlueprintWaves.h"
-#include "game/battle/EnvironmentView.h"
 #include "game/battle/GameEvents.h"
 #include "game/battle/GameFactory.h"
 #include "game/data/EnumText.h"
@@ -28,7 +28,10 @@
 #include "game/stages/Scaffold.h"
 #include "game/stages/WaveGenerator.h"
 #include "game/stages/WaveLayout.h"
+#include "game/terrain/CameraView.h"
+#include "game/terrain/StageView.h"
 #include "game/terrain/TerrainReader.h"
+#include "game/terrain/WalkableContainerView.h"
 
 namespace Project {
 
@@ -110,7 +113,6 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     if (auto* volume = gameObject().GetComponentInChildren<Engine::Volume>(true)) {
         volume->SetProfile("Volume/Volume_Stage_" + EnumToString(context->terrainTheme));
     }
-    EnvironmentView::Create(&gameObject(), context->terrainTheme);
     // Death effects made now, so the first kills find them waiting in the pool.
     for (int i = 0; i < preparedDeathEffects; ++i) {
         EffectView::Create("Death", &gameObject(), glm::vec3(0.0f, 0.0f, -100.0f));
@@ -124,13 +126,46 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     StartGame();
 }
 
-// The board's walkable surface, until the stage board takes this over.
 void GameView::BuildBoard() {
-    // Enemies walk through one another: the crowd keeps them apart, and pairs of them would only cost.
-    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Enemy, Engine::Layers::Enemy);
-    if (!Engine::NavMeshSurface::Build(terrainData.walkables)) {
+    // Enemies meet only hitters and projectiles: the crowd keeps them apart and on the road, and
+    // pairs with one another, the ground or walls would only cost.
+    for (int layer : {Engine::Layers::Enemy, Engine::Layers::Ground, Engine::Layers::Wall}) {
+        Engine::Physics::IgnoreLayerCollision(Engine::Layers::Enemy, layer);
+    }
+    StageView& stage = StageView::Create(context->terrainTheme, &gameObject());
+    stageView = &stage;
+    stage.SetData(terrainData, context->terrainTheme, context->tutorial);
+    if (!Engine::NavMeshSurface::IsBuilt()) {
         throw Engine::Error("Terrain '" + context->terrainFile + "' has no walkable surface");
     }
+    CameraView& camera = CameraView::Create(&gameObject());
+    cameraView = &camera;
+    camera.SetData(terrainData, context->cameraZoomValue, context->cameraCenter, context->cameraRange,
+                   context->cameraFirstPosition);
+    GameEvents::GameState()
+        .Subscribe([board = stageView](GameState state) {
+            if (board) {
+                board->OnGameStateChanged(state);
+            }
+        })
+        .AddTo(subscriptions);
+    GameEvents::EnemyGoal()
+        .Subscribe([board = stageView, rig = cameraView] {
+            if (board) {
+                board->OnEnemyGoal();
+            }
+            if (rig) {
+                rig->OnEnemyGoal();
+            }
+        })
+        .AddTo(subscriptions);
+    GameEvents::TargetUnderSelection()
+        .Subscribe([rig = cameraView](bool selecting) {
+            if (rig) {
+                rig->OnTargetUnderSelection(selecting);
+            }
+        })
+        .AddTo(subscriptions);
 }
 
 int GameView::StartMoney() const {
@@ -155,11 +190,27 @@ void GameView::Interval() {
     State.SetValue(GameState::Interval);
     const auto groups = WaveLayout::GroupsOfWave(waves, WaveIndex.Value());
     enemyManager->OnInterval(WaveLayout::LayOut(groups, terrainData.routes, random));
+    ShowRouteGuide();
     Sound().PlayLocalMusic("Interval", false);
+}
+
+void GameView::ShowRouteGuide() {
+    std::vector<std::vector<glm::ivec2>> routes;
+    for (const WaveUnitData& unit : enemyManager->QueuedUnits()) {
+        if (std::find(routes.begin(), routes.end(), unit.route) == routes.end()) {
+            routes.push_back(unit.route);
+        }
+    }
+    if (stageView) {
+        stageView->ShowGuide(routes);
+    }
 }
 
 void GameView::StartWave() {
     State.SetValue(GameState::Wave);
+    if (stageView) {
+        stageView->HideGuide();
+    }
     if (context->IsInfinityStage) {
         Money.SetValue(balanceLabPlenty);
         Life.SetValue(balanceLabPlenty);
@@ -181,6 +232,14 @@ void GameView::FixedUpdate() {
     if (State.Value() == GameState::Wave && enemyManager->QueueEmpty() &&
         enemyManager->EnemyCount.Value() <= 0) {
         CheckLeftEnemy();
+    }
+}
+
+void GameView::Update() {
+    // The board of a battle this one replaced clears the shared nav mesh when it is destroyed, at the
+    // end of the frame that built ours; build ours again then.
+    if (isSetUp && stageView && stageView->walkableContainer && !Engine::NavMeshSurface::IsBuilt()) {
+        stageView->walkableContainer->BuildNavMesh(terrainData.walkables);
     }
 }
 
@@ -350,7 +409,6 @@ void GameView::Dispose() {
     if (enemyManager) {
         enemyManager->Dispose();
     }
-    Engine::NavMeshSurface::Clear();
     isSetUp = false;
     AbstractView::Dispose();
 }

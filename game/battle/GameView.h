@@ -28,6 +28,9 @@ class GameObject;
 
 namespace Project {
 
+class CameraView;
+class StageView;
+
 // One battle: sets up board and managers from a context and runs Interval -> Wave -> Standby ->
 // Interval ... -> Win or Lose, keeping lives, coins and the wave count. The wave itself (spawning,
 // enemies) advances in the fixed step.
@@ -80,6 +83,8 @@ public:
     const GameContext& Context() const { return *context; }
     std::shared_ptr<GameContext> SharedContext() const { return context; }
     const TerrainData& Terrain() const { return terrainData; }
+    StageView* Stage() const { return stageView.Get(); }
+    CameraView* Camera() const { return cameraView.Get(); }
     const WaveList& Waves() const { return waves; }
     int TotalWaves() const { return totalWaves; }
     WaveKind CurrentWaveKind() const;
@@ -91,10 +96,12 @@ public:
     int LivesTaken() const { return livesTaken; }
 
     void FixedUpdate() override;
+    void Update() override;
     void Dispose() override;
 
 private:
     void BuildBoard();
+    void ShowRouteGuide();
     int StartMoney() const;
     void RecordBestEndlessLevel() const;
 
@@ -103,6 +110,8 @@ private:
     std::shared_ptr<GameContext> context;
     WaveList waves;
     TerrainData terrainData;
+    Engine::Ref<StageView> stageView;
+    Engine::Ref<CameraView> cameraView;
     std::unique_ptr<EnemyManager> enemyManager;
     std::shared_ptr<Orvane::Core::IModel> screens;
     std::optional<WaveGrowth> growth;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Templates.h"
@@ -20,7 +21,9 @@
 #include "game/data/Master.h"
 #include "game/data/VectorExtensions.h"
 #include "game/enemies/EffectView.h"
+#include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/IDamageDealer.h"
+#include "game/enemies/IEnemyAttackTarget.h"
 #include "game/enemies/IEnemyHost.h"
 #include "game/pool/ReusablePool.h"
 
@@ -70,8 +73,8 @@ EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyH
             Engine::GameObject& look = Engine::Templates::Instantiate(
                 Engine::Templates::Exists(model) ? model : placeholderModel, &root);
             look.name = "Model";
-            if (auto* view = root.GetComponent<EnemyView>(); view && !view->body) {
-                view->body = &look.transform();
+            if (auto* view = root.GetComponent<EnemyView>()) {
+                view->FitToModel(look.transform());
             }
             return root;
         });
@@ -86,11 +89,37 @@ EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyH
 
 void EnemyView::Awake() {
     agent = GetComponent<Engine::NavMeshAgent>();
+    MeasureThickness();
+}
+
+void EnemyView::MeasureThickness() {
     if (auto* box = GetComponent<Engine::BoxCollider>()) {
         thickness = box->size().z * 0.5f;
     } else if (auto* sphere = GetComponent<Engine::SphereCollider>()) {
         thickness = sphere->radius();
+    } else if (auto* capsule = GetComponent<Engine::CapsuleCollider>()) {
+        thickness = capsule->radius();
     }
+}
+
+// The shared root is sized for a model of scale 1; a bigger model (giants, bosses) gets a collider
+// and a crowd footprint to match, so hits and spacing follow what the player sees.
+void EnemyView::FitToModel(Engine::Transform& model) {
+    if (!body) {
+        body = &model;
+    }
+    const glm::vec3 scale = model.localScale();
+    const float across = std::max(scale.x, scale.z);
+    if (auto* capsule = GetComponent<Engine::CapsuleCollider>()) {
+        capsule->SetRadius(capsule->radius() * across);
+        capsule->SetHeight(capsule->height() * scale.y);
+        capsule->SetCenter(capsule->center() * scale.y);
+    }
+    if (agent) {
+        agent->SetRadius(agent->radius() * across);
+        agent->SetHeight(agent->height() * scale.y);
+    }
+    MeasureThickness();
 }
 
 void EnemyView::OnReuse() {
@@ -132,6 +161,7 @@ void EnemyView::ResetStatus() {
     status.life = maxHealth;
     debuffs.Clear();
     EndFreezeEffect();
+    attack.Reset();
     actualSpeed = maxSpeed * 1.5f;
     if (body) {
         body->SetLocalPosition(glm::vec3(0.0f));
@@ -231,6 +261,10 @@ void EnemyView::FixedUpdate() {
         }
         ++next;
         agent->SetDestination(VectorExtensions::ToVector3InYPlaneScaled(route[next]));
+    }
+    if (masterRecord->attackable) {
+        attack.Step(position, seconds, masterRecord->attackCooldown,
+                    [this](Engine::Component& unit) { Attack(unit); });
     }
     // A standing enemy postpones its next trail point until it walks again.
     if (recordTrailCooldown <= 0.0f) {
@@ -381,6 +415,20 @@ void EnemyView::Die() {
     }
     ShowEffect("Death", position);
     Dispose();
+}
+
+// The throw leaves half a second later; an enemy that died meanwhile, or a unit that is gone, drops it.
+void EnemyView::Attack(Engine::Component& unit) {
+    status.lastAttack = Engine::Clock::Now();
+    DelayedCall(throwDelaySeconds, [this, target = Engine::Ref<Engine::Component>(unit)] {
+        Engine::Component* live = target.Get();
+        if (!live || !IsActive() || !host) {
+            return;
+        }
+        const glm::vec3 aim = dynamic_cast<IEnemyAttackTarget&>(*live).TargetPosition();
+        EnemyProjectileView::Create("Fries", &host->EffectParent())
+            .SetTargetPosition(transform().position(), aim, throwDistance);
+    });
 }
 
 void EnemyView::ShowEffect(const std::string& key, glm::vec3 position) {

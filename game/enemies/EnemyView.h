@@ -15,6 +15,7 @@
 #include "game/data/EnemyMaster.h"
 #include "game/data/IMapDebuff.h"
 #include "game/enemies/EnemyAilments.h"
+#include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyStatus.h"
 #include "game/enemies/RebornData.h"
 #include "game/pool/PooledRef.h"
@@ -42,6 +43,8 @@ public:
     static constexpr const char* sharedRoot = "Prefabs/Game/Enemy/EnemyView";
     static constexpr const char* modelPrefix = "Prefabs/Game/Enemy/Models/";
     static constexpr const char* placeholderModel = "Prefabs/Game/Enemy/Models/Placeholder";
+    static constexpr float throwDelaySeconds = 0.5f;
+    static constexpr float throwDistance = 100.0f;
 
     static void Register();
     static void Bind(EnemyView& view, Engine::FieldReader& fields);
@@ -62,6 +65,8 @@ public:
     float GetMaxHealth() const { return maxHealth; }
     float GetMaxSpeed() const { return maxSpeed; }
     float Bounty() const { return bounty; }
+    // Half the depth of the enemy's collider: how far a hit lands in front of its centre.
+    float Thickness() const { return thickness; }
     float ActualSpeed() const { return actualSpeed; }
     glm::vec3 TargetPosition() const;
     EnemyKind Kind() const { return enemyKind; }
@@ -110,6 +115,8 @@ public:
     void Dispose() override;
 
 private:
+    void MeasureThickness();
+    void FitToModel(Engine::Transform& model);
     void ResetStatus();
     void StartWalking();
     void TickAilments(float seconds);
@@ -120,6 +127,7 @@ private:
     void ApplyMapStats(const EnemyMapStats& stats);
     void SetVisible(bool visible);
     void ShowEffect(const std::string& key, glm::vec3 position);
+    void Attack(Engine::Component& unit);
     void EndFreezeEffect();
     glm::ivec2 CurrentAddress() const;
 
@@ -128,6 +136,7 @@ private:
     EnemyKind enemyKind = EnemyKind::None;
     EnemyStatus status;
     EnemyAilments debuffs;
+    EnemyAttack attack;
     Engine::Ref<Engine::NavMeshAgent> agent;
     std::vector<glm::ivec2> route;
     size_t next = 0;

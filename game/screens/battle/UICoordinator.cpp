@@ -171,7 +171,7 @@ void UICoordinator::ShowNextWave() {
         return;
     }
     std::map<EnemyKind, size_t> slot;
-    for (const WaveUnitData& unit : gameView.Enemies().Queue()) {
+    for (const WaveUnitData& unit : gameView.Enemies().QueuedUnits()) {
         auto [found, fresh] = slot.try_emplace(unit.kind, entries.size());
         if (fresh) {
             entries.push_back({unit.kind, 0, unit.kind >= EnemyKind::BossZenkel});

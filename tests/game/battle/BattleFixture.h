@@ -10,6 +10,7 @@
 #include "game/stages/GameContext.h"
 #include "game/stages/IntervalData.h"
 #include "game/stages/WaveGroupData.h"
+#include "game/terrain/TerrainViews.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 // Battles on the exercise-0 board: one straight route of ten tiles from its start to its end.
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         Project::RegisterBattleComponents();
+        Project::TerrainViews::Register();
     }
     void TearDown() override {
         Engine::Time::timeScale = 1.0f;

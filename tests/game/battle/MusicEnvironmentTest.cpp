@@ -2,7 +2,6 @@
 
 #include "engine/audio/SoundManager.h"
 #include "engine/render/RenderSettings.h"
-#include "game/battle/EnvironmentView.h"
 #include "game/battle/MusicRandomizer.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -21,7 +20,6 @@ TEST_F(BattleTest, EachThemeSetsItsOwnAmbientLight) {
     Start(jungle);
     RunFrames(1);
     EXPECT_NE(Engine::RenderSettings::ambientLight, iceLight);
-    EXPECT_EQ(EnvironmentView::PrefabPath(TerrainTheme::Ice), "Prefabs/Game/Stage/EnvironmentView_Ice");
 }
 
 TEST_F(BattleTest, PlaylistWithNothingToPlaySaysSoAndSchedulesNothing) {

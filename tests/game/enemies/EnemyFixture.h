@@ -8,6 +8,7 @@
 #include "engine/render/RenderComponents.h"
 #include "game/data/GameDefinitons.h"
 #include "game/enemies/EffectView.h"
+#include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/enemies/IEnemyHost.h"
 #include "game/pool/ReusablePool.h"
@@ -36,6 +37,7 @@ protected:
         Engine::RenderComponents::Register();
         Project::EnemyView::Register();
         Project::EffectView::Register();
+        Project::EnemyProjectileView::Register();
         for (int x = 0; x <= 7; ++x) {
             road.emplace_back(x, 0);
         }

@@ -202,4 +202,20 @@ TEST_F(EnemyTest, CamouflageWearsOffAfterThreeLiquidHits) {
     EXPECT_FALSE(camo.IsCamo());
 }
 
+TEST_F(EnemyTest, EveryKindWearsItsOwnModelAndBigModelsGetABodyToMatch) {
+    EnemyView& zenkel = Spawn(EnemyKind::Zenkel);
+    EnemyView& giant = Spawn(EnemyKind::ZenkelGiant);  // model scale 1.7
+    EXPECT_FLOAT_EQ(zenkel.Thickness(), 0.4f);
+    EXPECT_NEAR(giant.Thickness(), 0.4f * 1.7f, 1e-5f);
+    EXPECT_EQ(zenkel.gameObject().name, "EnemyView_Zenkel");
+    ASSERT_NE(zenkel.body.Get(), nullptr);
+    EXPECT_EQ(zenkel.body->gameObject().name, "Model");
+    EXPECT_NE(zenkel.body->Find("Head"), nullptr) << "the kind's model, with its named parts";
+    // Reuse keeps the fitted size: the pool hands the same giant back, not a re-fitted one.
+    giant.Dispose();
+    EnemyView& again = Spawn(EnemyKind::ZenkelGiant);
+    EXPECT_EQ(&again, &giant);
+    EXPECT_NEAR(again.Thickness(), 0.4f * 1.7f, 1e-5f);
+}
+
 }  // namespace

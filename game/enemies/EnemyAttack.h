@@ -1,0 +1,54 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Random.h"
+
+namespace Engine {
+class Component;
+}
+
+namespace Project {
+
+// When an attacking enemy looks for units and which it finds. Counted in game time in the fixed
+// step, so a pause (time scale 0) never throws and fast play throws no more often per game second.
+class EnemyAttack {
+public:
+    static constexpr float spawnGraceSeconds = 3.0f;
+    // A search runs on about one step in ten once the cooldown is over.
+    static constexpr float searchChance = 0.1f;
+    static constexpr int rays = 12;
+    static constexpr float rayStart = 0.75f;
+    static constexpr float rayHeight = 0.5f;
+    static constexpr float rayReach = 29.25f;
+
+    void Reset();
+    // Counts the step; when the enemy may throw, casts the rays around `position` and calls `attack`
+    // with each unit (a component carrying IEnemyAttackTarget) that a ray meets first.
+    template <class Attack>
+    void Step(glm::vec3 position, float seconds, float cooldown, Attack&& attack) {
+        sinceSpawn += seconds;
+        sinceAttack += seconds;
+        if (sinceSpawn < spawnGraceSeconds || sinceAttack < cooldown ||
+            Engine::Random::value() >= searchChance) {
+            return;
+        }
+        FindUnits(position);
+        if (!found.empty()) {
+            sinceAttack = 0.0f;
+        }
+        for (Engine::Component* unit : found) {
+            attack(*unit);
+        }
+    }
+
+private:
+    void FindUnits(glm::vec3 position);
+
+    float sinceSpawn = 0.0f;
+    float sinceAttack = 0.0f;
+    std::vector<Engine::Component*> found;
+};
+
+}  // namespace Project

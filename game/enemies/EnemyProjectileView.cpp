@@ -1,0 +1,77 @@
+#include "game/enemies/EnemyProjectileView.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Transform.h"
+#include "game/enemies/IEnemyAttackTarget.h"
+#include "game/pool/ReusablePool.h"
+
+namespace Project {
+
+void EnemyProjectileView::Register() {
+    Engine::ComponentRegistry::Register<FriesProjectileView>("FriesProjectileView",
+                                                             &FriesProjectileView::Bind);
+}
+
+void EnemyProjectileView::Bind(EnemyProjectileView& view, Engine::FieldReader& fields) {
+    fields.Read("speed", view.speed);
+}
+
+void FriesProjectileView::Bind(FriesProjectileView& view, Engine::FieldReader& fields) {
+    EnemyProjectileView::Bind(view, fields);
+    fields.Read("stick", view.stick);
+}
+
+EnemyProjectileView& EnemyProjectileView::Create(const std::string& key, Engine::GameObject* parent) {
+    return ReusablePool::Pop<EnemyProjectileView>(prefabPrefix + key, parent);
+}
+
+void EnemyProjectileView::SetTargetPosition(glm::vec3 start, glm::vec3 target, float distance) {
+    startPosition = start;
+    poweredDistance = distance * distance;
+    transform().SetPosition(start);
+    if (glm::length(target - start) > 1e-5f) {
+        transform().LookAt(target);
+    }
+}
+
+void EnemyProjectileView::FixedUpdate() {
+    if (!IsHandedOut()) {
+        return;
+    }
+    const glm::vec3 position = transform().position() + transform().forward() * speed;
+    transform().SetPosition(position);
+    Engine::Physics::OverlapSphere(position, hitRadius, touching,
+                                   Engine::LayerMask::Bit(Engine::Layers::Tower));
+    for (Engine::Collider* collider : touching) {
+        for (const auto& component : collider->gameObject().components()) {
+            if (auto* unit = dynamic_cast<IEnemyAttackTarget*>(component.get())) {
+                OnHit(*unit);
+                Dispose();
+                return;
+            }
+        }
+    }
+    const glm::vec3 travelled = position - startPosition;
+    if (glm::dot(travelled, travelled) > poweredDistance) {
+        Dispose();
+    }
+}
+
+void FriesProjectileView::Update() {
+    angle += degreesPerSecond * Engine::Time::deltaTime;
+    if (stick) {
+        stick->SetLocalEulerAngles(glm::vec3(0.0f, angle, 0.0f));
+    }
+}
+
+void FriesProjectileView::OnHit(IEnemyAttackTarget& unit) {
+    unit.SetDebuff({DebuffKind::Stun, stunSeconds, 1.0f});
+    Engine::Log::Info("Stun!");
+}
+
+}  // namespace Project

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
+#include <utility>
+
+#include "engine/render/Camera.h"
+#include "engine/resources/FieldReader.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "game/framework/AbstractView.h"
+#include "game/terrain/TerrainData.h"
+
+namespace Project {
+
+// The battle camera rig: frames the board, is dragged within the stage's camera range, zooms in
+// on a selection and back out, and shakes when an enemy reaches a goal. The rig's root carries
+// the viewing angle; the camera sits behind it at the zoom distance.
+// The stage's camera values (centre, range, first position) and drags are taken in the rig's
+// frame, x along its facing and y to its left: a rig facing +x (portrait phones) reads them as
+// world x and z, and the landscape rig of our template, facing +z, keeps their meaning.
+class CameraView : public Orvane::Core::AbstractView {
+public:
+    static constexpr const char* typeName = "CameraView";
+    static constexpr const char* templatePath = "Prefabs/Game/Stage/CameraView";
+    static constexpr float moveSeconds = 0.5f;
+    static constexpr float dragScale = 0.01f;
+
+    static inline Engine::Ref<Engine::Camera> MainCamera;
+
+    Engine::Ref<Engine::Transform> cameraRoot;
+    Engine::Ref<Engine::Transform> shakeRoot;
+    Engine::Ref<Engine::Camera> mainCamera;
+    float shadowDistanceMultiplier = 1.0f;
+    float shadowDistanceConstant = 20.0f;
+
+    std::optional<glm::vec3> lastPosition;
+    glm::vec3 minPosition{0.0f};
+    glm::vec3 maxPosition{0.0f};
+    glm::vec3 center{0.0f};
+    float zoomOutDistance = 60.0f;
+    float zoomInDistance = 30.0f;
+    std::pair<int, int> _defaultZoom{65, 50};
+
+    // Called with 0 when the camera zooms in on a selection and 1 when it zooms back out.
+    std::function<void(int)> zoomLevelChanged;
+
+    static CameraView& Create(Engine::GameObject* parent);
+    void SetData(const TerrainData& terrainData, std::pair<int, int> cameraZoom, glm::vec2 cameraCenter,
+                 glm::vec2 cameraRange, glm::vec2 cameraFirstPosition);
+    // A drag in screen units: the board follows the finger, within the camera range on each axis.
+    void Move(glm::vec2 delta);
+    void MoveTo(glm::vec3 position);
+    void MoveToCenter();
+    void OnSomethingSelected(glm::vec3 position);
+    void OnNothingSelected();
+    void OnTargetUnderSelection(bool selecting);
+    void OnEnemyGoal();
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    static void Bind(CameraView& self, Engine::FieldReader& fields);
+
+private:
+    glm::vec3 Forward() const;
+    glm::vec3 InRigFrame(glm::vec2 offset) const;
+    void Glide(Engine::Transform& target, glm::vec3 to, bool local);
+    void SetZoomLevel(int level);
+};
+
+}  // namespace Project
