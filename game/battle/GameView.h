@@ -11,6 +11,8 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/EnemyManager.h"
+#include "game/battle/SkillManager.h"
+#include "game/battle/TowerManager.h"
 #include "game/battle/WaveGrowth.h"
 #include "game/data/EnemyKind.h"
 #include "game/data/GameState.h"
@@ -89,6 +91,16 @@ public:
     int TotalWaves() const { return totalWaves; }
     WaveKind CurrentWaveKind() const;
     EnemyManager& Enemies() { return *enemyManager; }
+    TowerManager& Towers() { return *towerManager; }
+    SkillManager& Skills() { return *skillManager; }
+    const TowerManager& Towers() const { return *towerManager; }
+    // Scenery that answers the dancers' music sets this.
+    std::function<void(bool)> OnScaleObject;
+    void SetScaleObject(bool on) {
+        if (OnScaleObject) {
+            OnScaleObject(on);
+        }
+    }
     const EnemyManager& Enemies() const { return *enemyManager; }
     const std::map<EnemyKind, int>& EnemyRecords() const { return enemyRecords; }
     // Enemies that reached the goal, and the lives they took.
@@ -112,7 +124,9 @@ private:
     TerrainData terrainData;
     Engine::Ref<StageView> stageView;
     Engine::Ref<CameraView> cameraView;
+    std::unique_ptr<TowerManager> towerManager;
     std::unique_ptr<EnemyManager> enemyManager;
+    std::unique_ptr<SkillManager> skillManager;
     std::shared_ptr<Orvane::Core::IModel> screens;
     std::optional<WaveGrowth> growth;
     Engine::SeededRandom random{1};

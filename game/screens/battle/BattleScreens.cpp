@@ -14,6 +14,9 @@
 #include "game/screens/battle/StageStatusScreenView.h"
 #include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
+#include "game/screens/battle/TargetSelectorScreenView.h"
+#include "game/screens/battle/TowerDetailScreenView.h"
+#include "game/screens/battle/TowerListScreenView.h"
 #include "game/screens/battle/TutorlalScreenView.h"
 #include "game/screens/battle/UICoordinator.h"
 #include "game/screens/battle/WinScreenView.h"
@@ -68,6 +71,10 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<LoseScreenView>("LoseScreenView", &LoseScreenView::Bind);
     ComponentRegistry::Register<SupplyScreenView>("SupplyScreenView", &SupplyScreenView::Bind);
     ComponentRegistry::Register<SupplyButton>("SupplyButton", &SupplyButton::Bind);
+    ComponentRegistry::Register<TowerListScreenView>("TowerListScreenView", &TowerListScreenView::Bind);
+    ComponentRegistry::Register<TowerDetailScreenView>("TowerDetailScreenView", &TowerDetailScreenView::Bind);
+    ComponentRegistry::Register<TargetSelectorScreenView>("TargetSelectorScreenView",
+                                                          &TargetSelectorScreenView::Bind);
     ComponentRegistry::Register<TutorlalScreenView>("TutorlalScreenView", &TutorlalScreenView::Bind);
     ComponentRegistry::Register<SuggestionScreenView>("SuggestionScreenView", &SuggestionScreenView::Bind);
     GameView::makeScreens = [](GameView& battle) { return std::make_shared<UICoordinator>(battle); };

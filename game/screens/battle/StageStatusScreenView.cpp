@@ -168,7 +168,8 @@ void StageStatusScreenView::ShowNextWave(const std::vector<PreviewEntry>& entrie
         return;
     }
     previewContainer->Clear();
-    previewPane->SetActive(!entries.empty());
+    previewFilled = !entries.empty();
+    previewPane->SetActive(previewFilled && !previewHidden);
     for (size_t i = 0; i < entries.size() && i < previewRows; ++i) {
         const PreviewEntry& entry = entries[i];
         Engine::GameObject& element = previewContainer->InstantiateElement(0);
@@ -185,6 +186,13 @@ void StageStatusScreenView::ShowNextWave(const std::vector<PreviewEntry>& entrie
         if (!parts->objects.empty() && parts->objects[0]) {
             parts->objects[0]->SetActive(entry.boss);
         }
+    }
+}
+
+void StageStatusScreenView::HidePreview(bool hidden) {
+    previewHidden = hidden;
+    if (previewPane) {
+        previewPane->SetActive(previewFilled && !previewHidden);
     }
 }
 

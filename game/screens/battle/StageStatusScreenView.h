@@ -58,6 +58,8 @@ public:
     // The coming wave, or nothing to hide the preview; the first previewRows kinds are listed.
     static constexpr size_t previewRows = 5;
     void ShowNextWave(const std::vector<PreviewEntry>& entries);
+    // Keeps the preview out of the way of an open panel.
+    void HidePreview(bool hidden);
 
     static std::string BannerText(int wave, WaveKind kind);
     // Whether the banner is up, and what it says.
@@ -72,6 +74,8 @@ private:
     void ShowBanner(const std::string& text, float seconds);
 
     Engine::Disposable bannerHide;
+    bool previewHidden = false;
+    bool previewFilled = false;
 };
 
 }  // namespace Project

@@ -13,13 +13,19 @@
 #include "game/data/Master.h"
 #include "game/progress/DataRecorder.h"
 #include "game/screens/battle/ConfirmDialogView.h"
+#include "game/screens/battle/DamageLedger.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
 #include "game/screens/battle/PauseDialogView.h"
 #include "game/screens/battle/StageStatusScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
+#include "game/screens/battle/TargetSelectorScreenView.h"
+#include "game/screens/battle/TowerDetailScreenView.h"
+#include "game/screens/battle/TowerListScreenView.h"
 #include "game/screens/battle/WinScreenView.h"
 #include "game/screens/battle/WorldUIScreenView.h"
+#include "game/towers/Foundation.h"
+#include "game/towers/TowerView.h"
 
 namespace Project {
 
@@ -54,8 +60,7 @@ UICoordinator::UICoordinator(GameView& battle) : gameView(battle) {
             CloseSubScreen();
         })
         .AddTo(subscriptions);
-    // The unit manager switches the battle screen on; without one nobody would.
-    ChangeActivityOfScreen(!numberOfTowers);
+    ledger = std::make_unique<DamageLedger>(battle);
     SetGameView();
 }
 
@@ -103,6 +108,12 @@ void UICoordinator::SetGameView() {
     screen.SpeedKeyPressed
         .Subscribe([this](int speed) { Run(BattleCommands::SetSpeed(gameView, speed), "speed"); })
         .AddTo(subscriptions);
+    gameView.Towers()
+        .NumberOfTowers.Subscribe([this](int) { ChangeVisibilityOfStartButton(); })
+        .AddTo(subscriptions);
+    GameEvents::TileSelected()
+        .Subscribe([this](const glm::ivec2& address) { OnTileSelected(address); })
+        .AddTo(subscriptions);
     screen.EscapePressed.Subscribe([this] { OnEscape(); }).AddTo(subscriptions);
     // Desktop pans move the camera as a drag would, without closing the open panel.
     screen.Panned.Subscribe([this](const glm::vec2& delta) { ScreenDragged.OnNext(delta); })
@@ -112,11 +123,108 @@ void UICoordinator::SetGameView() {
 
 void UICoordinator::SetUpSkills() {
     for (const SkillData& skill : gameView.Context().skills) {
-        skillNumbers.push_back(std::make_unique<Engine::ReactiveProperty<int>>(skill.quantity));
-        screenView->SetSkillButton(skill.skillKind, *skillNumbers.back(), [](SkillKind kind) {
-            Run(BattleCommands::Execute("skill", {EnumToString(kind)}), "skill");
-        });
+        AddSkillButton(skill.skillKind);
     }
+    gameView.Skills()
+        .SkillAdded.Subscribe([this](SkillKind kind) { AddSkillButton(kind); })
+        .AddTo(subscriptions);
+}
+
+void UICoordinator::AddSkillButton(SkillKind kind) {
+    Engine::ReactiveProperty<int>* uses = gameView.Skills().Uses(kind);
+    if (!uses || std::find(skillsShown.begin(), skillsShown.end(), kind) != skillsShown.end()) {
+        return;
+    }
+    skillsShown.push_back(kind);
+    screenView->SetSkillButton(kind, *uses, [this](SkillKind skill) { OnSkill(skill); });
+    ChangeVisibilityOfStartButton();
+}
+
+void UICoordinator::OnSkill(SkillKind kind) {
+    if (kind == SkillKind::TomatoCart) {
+        Run(BattleCommands::Execute("skill", {EnumToString(kind)}), "skill");
+        return;
+    }
+    CreateTargetSelectorScreen(
+        [kind](glm::ivec2 tile) {
+            Run(BattleCommands::Execute("skill",
+                                        {EnumToString(kind), std::to_string(tile.x), std::to_string(tile.y)}),
+                "skill");
+        },
+        gameView.Skills().Candidates(), gameView.Skills().Uses(kind),
+        kind == SkillKind::TomatoBomb ? "Tap a road tile for the bomb" : "Tap a road tile for the shower",
+        false, true);
+}
+
+void UICoordinator::OnTileSelected(glm::ivec2 address) {
+    if (Over(gameView.State.Value()) || gameView.IsPaused() || TopDialog() ||
+        dynamic_cast<TargetSelectorScreenView*>(subScreen.Get())) {
+        return;
+    }
+    const auto& foundations = gameView.Towers().Foundations();
+    auto found = std::find_if(foundations.begin(), foundations.end(),
+                              [address](const auto& foundation) { return foundation.address == address; });
+    if (found == foundations.end()) {
+        return;
+    }
+    if (found->unit && found->handle) {
+        CreateTowerDetailScreen(address, *found->unit);
+    } else {
+        CreateTowerListScreen(address);
+    }
+}
+
+void UICoordinator::CreateTowerListScreen(glm::ivec2 address) {
+    TowerListScreenView& list = TowerListScreenView::Create();
+    if (!OnSubscreenCreated(list)) {
+        return;
+    }
+    gameView.Towers().SelectedObjectID.SetValue(InstanceID(address));
+    list.CreateAction = [address](const ITowerMaster& master) {
+        Run(BattleCommands::Execute(
+                "build", {EnumToString(master.kind), std::to_string(address.x), std::to_string(address.y)}),
+            "build");
+    };
+    const GameContext& context = gameView.Context();
+    list.Show(gameView, context.availableTowers, context.lockedTowers, context.tutorial);
+}
+
+void UICoordinator::CreateTowerDetailScreen(glm::ivec2 address, IDeployableView& unit) {
+    TowerDetailScreenView& detail = TowerDetailScreenView::Create();
+    detail.SetTower(gameView, unit, address, gameView.Context().tutorial, ledger.get());
+    if (!OnSubscreenCreated(detail)) {
+        return;
+    }
+    gameView.Towers().SelectedObjectID.SetValue(InstanceID(address));
+    const std::string x = std::to_string(address.x), y = std::to_string(address.y);
+    detail.SellAction = [x, y] { Run(BattleCommands::Execute("sell", {x, y}), "sell"); };
+    detail.UpgradeAction = [x, y](TowerKind kind) {
+        Run(BattleCommands::Execute("upgrade", {x, y, EnumToString(kind)}), "upgrade");
+    };
+    auto* fighter = dynamic_cast<TowerView*>(&unit);
+    detail.SelectTargetAction = [this, fighter, x, y] {
+        if (!fighter) {
+            return;
+        }
+        CreateTargetSelectorScreen(
+            [x, y](glm::ivec2 tile) {
+                Run(BattleCommands::Execute("target", {x, y, std::to_string(tile.x), std::to_string(tile.y)}),
+                    "target");
+            },
+            gameView.Towers().TargetCandidates(*fighter), nullptr, "Tap the tile to aim at", false, false);
+    };
+    detail.Refresh();
+}
+
+void UICoordinator::CreateTargetSelectorScreen(std::function<void(glm::ivec2)> action,
+                                               std::vector<glm::ivec2> candidates,
+                                               Engine::ReactiveProperty<int>* quantity,
+                                               const std::string& title, bool mandatory, bool locked) {
+    TargetSelectorScreenView& selector = TargetSelectorScreenView::Create();
+    if (!OnSubscreenCreated(selector, mandatory)) {
+        return;
+    }
+    selector.SetContext(std::move(action), std::move(candidates), quantity, title, mandatory, locked);
 }
 
 void UICoordinator::ChangeActivityOfScreen(bool active) {
@@ -129,9 +237,12 @@ void UICoordinator::ChangeVisibilityOfStartButton() {
     if (!screenView) {
         return;
     }
-    const int towers = numberOfTowers ? numberOfTowers(gameView) : 1;
-    screenView->ChangeVisibilityOfStartButton(gameView.State.Value(), towers, subScreen.Get() != nullptr,
-                                              gameView.Context().tutorial, true);
+    if (statusView) {
+        statusView->HidePreview(subScreen.Get() != nullptr);
+    }
+    screenView->ChangeVisibilityOfStartButton(gameView.State.Value(),
+                                              gameView.Towers().NumberOfTowers.Value(),
+                                              subScreen.Get() != nullptr, gameView.Context().tutorial, true);
 }
 
 void UICoordinator::OnGameStateChange(GameState state) {
@@ -238,6 +349,7 @@ void UICoordinator::OnSubscreenClose(Orvane::Core::AbstractView& view) {
     }
     subScreen = nullptr;
     subScreenMandatory = false;
+    gameView.Towers().SelectedObjectID.SetValue(0);
     auto reopen = std::move(subScreenReopen);
     subScreenReopen = nullptr;
     SubscreenClosed.OnNext();

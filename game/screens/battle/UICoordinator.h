@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/reactive/CompositeDisposable.h"
@@ -24,6 +25,8 @@ class WorldUIScreenView;
 class SupplyScreenView;
 class PauseDialogView;
 class ConfirmDialogView;
+class DamageLedger;
+class IDeployableView;
 
 // Owns a battle's screens and keeps one panel open at a time: opening a panel closes the last one,
 // and a drag over the board or any change of the battle's state closes it. Buttons and keys go to
@@ -35,10 +38,6 @@ public:
 
     // The coordinator of the current battle; null between battles.
     static UICoordinator* Instance();
-    // How many units stand, once the battle has a unit manager; unset, the start button does not
-    // wait for a unit and the battle screen shows at once.
-    static inline std::function<int(const GameView&)> numberOfTowers;
-
     explicit UICoordinator(GameView& battle);
     ~UICoordinator() override;
 
@@ -65,6 +64,16 @@ public:
     // Closes the open panel, if any.
     void CloseSubScreen();
     SupplyScreenView& CreateSupplyScreen(int wave);
+    // A tap on the board: the unit list on an empty foundation, the detail panel on a unit.
+    void OnTileSelected(glm::ivec2 address);
+    void CreateTowerListScreen(glm::ivec2 address);
+    void CreateTowerDetailScreen(glm::ivec2 address, IDeployableView& unit);
+    void CreateTargetSelectorScreen(std::function<void(glm::ivec2)> action,
+                                    std::vector<glm::ivec2> candidates,
+                                    Engine::ReactiveProperty<int>* quantity, const std::string& title,
+                                    bool mandatory, bool locked);
+    void OnSkill(SkillKind kind);
+    const DamageLedger& Damage() const { return *ledger; }
 
     void ShowPausePopUp();
     void ConfirmQuit();
@@ -96,8 +105,10 @@ private:
     std::vector<Engine::Ref<Orvane::Core::AbstractView>> dialogs;
     bool subScreenMandatory = false;
     std::function<void()> subScreenReopen;
-    // Skill uses shown in the row, until the battle has a skill manager of its own.
-    std::vector<std::unique_ptr<Engine::ReactiveProperty<int>>> skillNumbers;
+    void AddSkillButton(SkillKind kind);
+
+    std::vector<SkillKind> skillsShown;
+    std::unique_ptr<DamageLedger> ledger;
     std::vector<std::shared_ptr<Orvane::Core::IDisposable>> viewWatches;
     bool disposing = false;
     Engine::CompositeDisposable subscriptions;

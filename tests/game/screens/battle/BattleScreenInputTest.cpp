@@ -1,12 +1,12 @@
 #include <optional>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "game/battle/BattleCommands.h"
 #include "game/battle/GameEvents.h"
+#include "game/data/VectorExtensions.h"
 #include "game/screens/battle/SkillButton.h"
 #include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/TutorlalScreenView.h"
@@ -15,40 +15,24 @@
 
 namespace {
 
-// A camera looking straight down on a ground sensor of the board's layer around tile (4, 2).
-class BoardTapTest : public BattleScreensTest {
-protected:
-    void SetUp() override {
-        BattleScreensTest::SetUp();
-        Engine::GameObject& eye = Engine::GameObject::Create("Main Camera");
-        eye.tag = "MainCamera";
-        eye.transform().SetPosition({6.0f, 20.0f, 3.0f});
-        eye.transform().LookAt({6.0f, 0.0f, 3.0f}, {0.0f, 0.0f, 1.0f});
-        camera = &eye.AddComponent<Engine::Camera>();
-        camera->pixelWidth = Engine::Screen::width;
-        camera->pixelHeight = Engine::Screen::height;
-        Engine::GameObject& ground = Engine::GameObject::Create("Ground");
-        ground.layer = Project::GameScreenView::boardLayer;
-        ground.transform().SetPosition({6.0f, 0.0f, 3.0f});
-        auto& box = ground.AddComponent<Engine::BoxCollider>();
-        box.SetSize({1.5f, 0.2f, 1.5f});
-        box.SetIsTrigger(true);
-        Engine::Physics::SyncTransforms();
-    }
-    Engine::Camera* camera = nullptr;
-};
-
-TEST_F(BoardTapTest, ATapOnTheBoardPicksItsTileAndATapBesideItPicksNothing) {
+TEST_F(BattleScreensTest, ATapOnTheBoardPicksItsTileAndATapOnTheSkyPicksNothing) {
     StartTwoWaves();
+    Engine::Physics::SyncTransforms();
+    Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
     std::optional<glm::ivec2> picked;
     auto watch =
         Project::GameEvents::TileSelected().Subscribe([&](const glm::ivec2& tile) { picked = tile; });
-    const glm::vec2 centre(Engine::Screen::width / 2.0f, Engine::Screen::height / 2.0f);
-    Screen().OnScreenUp(centre);
+    // Foundation (4, 0) of the exercise board.
+    const glm::vec3 onScreen =
+        camera->WorldToScreenPoint(Project::VectorExtensions::ToVector3InYPlaneScaled({4, 0}));
+    Screen().OnScreenUp(glm::vec2(onScreen));
     ASSERT_TRUE(picked.has_value());
-    EXPECT_EQ(*picked, glm::ivec2(4, 2));
+    EXPECT_EQ(*picked, glm::ivec2(4, 0));
     picked.reset();
-    Screen().OnScreenUp({10.0f, 10.0f});
+    Engine::Transform& eye = camera->transform();
+    eye.LookAt(eye.position() + glm::vec3(0.0f, 1.0f, 0.2f));
+    Screen().OnScreenUp(glm::vec2(camera->pixelWidth, camera->pixelHeight) * 0.5f);
     EXPECT_FALSE(picked.has_value());
 }
 

@@ -29,6 +29,9 @@ protected:
         Orvane::Core::UIHelperFields::RegisterAll();
         Project::RegisterBattleScreens();
         Project::Master::LoadEnemyMasterDataset();
+        if (Project::Master::GetTowerMasters().empty()) {
+            Project::Master::LoadTowerMasterDataset();
+        }
         if (Project::DataRecorder::GetBestExerciseLevel() == 0) {
             Project::DataRecorder::SetBestExerciseLevel(0);
         }

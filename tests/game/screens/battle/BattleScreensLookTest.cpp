@@ -81,13 +81,14 @@ protected:
             return;
         }
         const std::string where = what + ": \"" + text.text + "\" on " + text.gameObject().name;
-        EXPECT_GE(text.fontSize, minimumFontSize) << where;
+        // A best-fit text is checked at the size it was drawn at.
+        const int size = text.resizeTextForBestFit ? text.cachedFontSize() : text.fontSize;
+        EXPECT_GE(size, minimumFontSize) << where;
         const Engine::Rect area = text.rectTransform()->rect();
         const int width = static_cast<int>(std::floor(area.width * scale + 0.01f));
         const int height = static_cast<int>(std::floor(area.height * scale + 0.01f));
         TTF_Font* font = Engine::FontCache::Get(
-            text.FontPath(),
-            std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale))));
+            text.FontPath(), std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))));
         ASSERT_NE(font, nullptr) << where;
         const bool wrap = text.horizontalOverflow == Engine::Text::HorizontalWrapMode::Wrap;
         const Engine::TextLayout layout =
@@ -107,6 +108,11 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
                  Group(Project::EnemyKind::BossZenkel, 1), Separator(), Group(Project::EnemyKind::Zenkel, 2)},
                 20, 1250);
     context->title = "Stage 12 - Pudding Harbour";
+    context->availableTowers = {{Project::TowerKind::Cannon, 2},  {Project::TowerKind::Warrior, -1},
+                                {Project::TowerKind::Sniper, 1},  {Project::TowerKind::Freezer, 1},
+                                {Project::TowerKind::Bomber, 1},  {Project::TowerKind::Sprinkler, 1},
+                                {Project::TowerKind::Mortar, 1},  {Project::TowerKind::MachineGun, 1},
+                                {Project::TowerKind::Magician, 1}};
     context->skills = {{Project::SkillKind::TomatoCart, 3},
                        {Project::SkillKind::TomatoShower, 2},
                        {Project::SkillKind::TomatoBomb, 1}};
@@ -125,6 +131,15 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
     Look("tutorial");
     tutorial.Dispose();
     hint.Dispose();
+
+    Project::GameEvents::TileSelected().OnNext({4, 0});
+    Look("unit_list");
+    ASSERT_TRUE(Project::BattleCommands::Execute("build", {"Bomber", "4", "0"}));
+    Project::GameEvents::TileSelected().OnNext({4, 0});
+    Look("unit_detail");
+    Coordinator().OnSkill(Project::SkillKind::TomatoBomb);
+    Look("target");
+    Coordinator().CloseSubScreen();
 
     ASSERT_TRUE(Project::BattleCommands::StartWave(battle));
     Project::BattleCommands::SetSpeed(battle, 3);

@@ -64,9 +64,14 @@ TEST_F(BattleScreensTest, AMandatoryPanelCannotBeDisplacedAndReopensOnlyOnceUnre
     EXPECT_EQ(coordinator.SubScreenView(), reopened);
 }
 
-TEST_F(BattleScreensTest, AStateChangeClosesTheOpenPanelAndTheStartButtonWaitsForNoPanel) {
-    Project::GameView& battle = StartTwoWaves();
+TEST_F(BattleScreensTest, AStateChangeClosesTheOpenPanelAndTheStartButtonWaitsForAUnitAndNoPanel) {
+    auto context =
+        Context({Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)});
+    context->availableTowers = {{Project::TowerKind::Cannon, 1}};
+    Project::GameView& battle = StartTwoWaves(context);
     auto& coordinator = Coordinator();
+    EXPECT_FALSE(Screen().startButton->gameObject().activeSelf());
+    ASSERT_TRUE(Project::BattleCommands::Execute("build", {"Cannon", "4", "0"}));
     EXPECT_TRUE(Screen().startButton->gameObject().activeSelf());
     AbstractView& list = Panel();
     coordinator.OnSubscreenCreated(list);
