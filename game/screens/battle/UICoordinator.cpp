@@ -11,6 +11,7 @@
 #include "game/battle/GameView.h"
 #include "game/data/EnumText.h"
 #include "game/data/Master.h"
+#include "game/data/VectorExtensions.h"
 #include "game/progress/DataRecorder.h"
 #include "game/screens/battle/ConfirmDialogView.h"
 #include "game/screens/battle/DamageLedger.h"
@@ -22,8 +23,10 @@
 #include "game/screens/battle/TargetSelectorScreenView.h"
 #include "game/screens/battle/TowerDetailScreenView.h"
 #include "game/screens/battle/TowerListScreenView.h"
+#include "game/screens/battle/TutorialManager.h"
 #include "game/screens/battle/WinScreenView.h"
 #include "game/screens/battle/WorldUIScreenView.h"
+#include "game/terrain/CameraView.h"
 #include "game/towers/Foundation.h"
 #include "game/towers/TowerView.h"
 
@@ -62,6 +65,13 @@ UICoordinator::UICoordinator(GameView& battle) : gameView(battle) {
         .AddTo(subscriptions);
     ledger = std::make_unique<DamageLedger>(battle);
     SetGameView();
+    const std::string& tutorialId = battle.Context().tutorialId;
+    if (tutorialId == "Tutorial1" || tutorialId == "Tutorial2") {
+        // The tutorial switches the battle screen on when it is time.
+        ChangeActivityOfScreen(false);
+        tutorial = std::make_shared<TutorialManager>(battle, *this, tutorialId);
+        tutorial->TutorialEnd.Subscribe([this] { gameView.StartGame(); }).AddTo(subscriptions);
+    }
 }
 
 UICoordinator::~UICoordinator() {
@@ -174,12 +184,19 @@ void UICoordinator::OnTileSelected(glm::ivec2 address) {
     }
 }
 
+void UICoordinator::Select(glm::ivec2 address) {
+    gameView.Towers().SelectedObjectID.SetValue(InstanceID(address));
+    if (CameraView* camera = gameView.Camera()) {
+        camera->OnSomethingSelected(VectorExtensions::ToVector3InYPlaneScaled(address));
+    }
+}
+
 void UICoordinator::CreateTowerListScreen(glm::ivec2 address) {
     TowerListScreenView& list = TowerListScreenView::Create();
     if (!OnSubscreenCreated(list)) {
         return;
     }
-    gameView.Towers().SelectedObjectID.SetValue(InstanceID(address));
+    Select(address);
     list.CreateAction = [address](const ITowerMaster& master) {
         Run(BattleCommands::Execute(
                 "build", {EnumToString(master.kind), std::to_string(address.x), std::to_string(address.y)}),
@@ -195,7 +212,7 @@ void UICoordinator::CreateTowerDetailScreen(glm::ivec2 address, IDeployableView&
     if (!OnSubscreenCreated(detail)) {
         return;
     }
-    gameView.Towers().SelectedObjectID.SetValue(InstanceID(address));
+    Select(address);
     const std::string x = std::to_string(address.x), y = std::to_string(address.y);
     detail.SellAction = [x, y] { Run(BattleCommands::Execute("sell", {x, y}), "sell"); };
     detail.UpgradeAction = [x, y](TowerKind kind) {
@@ -340,6 +357,7 @@ bool UICoordinator::OnSubscreenCreated(Orvane::Core::AbstractView& view, bool ma
     subScreenReopen = std::move(reopen);
     viewWatches.push_back(view.OnDispose().Subscribe([this, &view] { OnSubscreenClose(view); }));
     ChangeVisibilityOfStartButton();
+    SubscreenOpened.OnNext();
     return true;
 }
 
@@ -470,6 +488,9 @@ void UICoordinator::Dispose() {
     }
     disposing = true;
     subscriptions.Dispose();
+    if (tutorial) {
+        tutorial->Dispose();
+    }
     previewUpdate.Dispose();
     for (auto& watch : viewWatches) {
         watch->Dispose();

@@ -27,6 +27,7 @@ class PauseDialogView;
 class ConfirmDialogView;
 class DamageLedger;
 class IDeployableView;
+class TutorialManager;
 
 // Owns a battle's screens and keeps one panel open at a time: opening a panel closes the last one,
 // and a drag over the board or any change of the battle's state closes it. Buttons and keys go to
@@ -41,6 +42,7 @@ public:
     explicit UICoordinator(GameView& battle);
     ~UICoordinator() override;
 
+    Engine::Subject<> SubscreenOpened;
     Engine::Subject<> SubscreenClosed;
     Engine::Subject<glm::vec2> ScreenDragged;
 
@@ -74,6 +76,8 @@ public:
                                     bool mandatory, bool locked);
     void OnSkill(SkillKind kind);
     const DamageLedger& Damage() const { return *ledger; }
+    // The tutorial of a guided battle, or null.
+    TutorialManager* Tutorial() const { return tutorial.get(); }
 
     void ShowPausePopUp();
     void ConfirmQuit();
@@ -106,9 +110,12 @@ private:
     bool subScreenMandatory = false;
     std::function<void()> subScreenReopen;
     void AddSkillButton(SkillKind kind);
+    // Marks the foundation a panel opened on, once that panel is registered.
+    void Select(glm::ivec2 address);
 
     std::vector<SkillKind> skillsShown;
     std::unique_ptr<DamageLedger> ledger;
+    std::shared_ptr<TutorialManager> tutorial;
     std::vector<std::shared_ptr<Orvane::Core::IDisposable>> viewWatches;
     bool disposing = false;
     Engine::CompositeDisposable subscriptions;
