@@ -114,13 +114,14 @@ TEST_F(BattleScreensTest, EscapeClosesTheTopDialogThenThePanelThenPauses) {
     Project::GameView& battle = StartTwoWaves();
     auto& coordinator = Coordinator();
     AbstractView& list = Panel();
+    Engine::Ref<AbstractView> listLeft(&list);
     coordinator.OnSubscreenCreated(list);
     coordinator.ConfirmQuit();
     PressKey(SDLK_ESCAPE);
     EXPECT_EQ(coordinator.TopDialog(), nullptr);
-    EXPECT_FALSE(list.disposed());
+    EXPECT_TRUE(listLeft);
     PressKey(SDLK_ESCAPE);
-    EXPECT_TRUE(list.disposed());
+    EXPECT_FALSE(listLeft);
     EXPECT_FALSE(battle.IsPaused());
     PressKey(SDLK_ESCAPE);
     EXPECT_TRUE(battle.IsPaused());
