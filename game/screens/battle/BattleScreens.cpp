@@ -5,6 +5,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/battle/BattleCommands.h"
 #include "game/battle/GameView.h"
+#include "game/screens/battle/BalanceRecorderScreenView.h"
 #include "game/screens/battle/ConfirmDialogView.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
@@ -75,6 +76,8 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<TowerDetailScreenView>("TowerDetailScreenView", &TowerDetailScreenView::Bind);
     ComponentRegistry::Register<TargetSelectorScreenView>("TargetSelectorScreenView",
                                                           &TargetSelectorScreenView::Bind);
+    ComponentRegistry::Register<BalanceRecorderScreenView>("BalanceRecorderScreenView",
+                                                           &BalanceRecorderScreenView::Bind);
     ComponentRegistry::Register<TutorlalScreenView>("TutorlalScreenView", &TutorlalScreenView::Bind);
     ComponentRegistry::Register<SuggestionScreenView>("SuggestionScreenView", &SuggestionScreenView::Bind);
     GameView::makeScreens = [](GameView& battle) { return std::make_shared<UICoordinator>(battle); };

@@ -13,6 +13,7 @@
 #include "game/data/Master.h"
 #include "game/data/VectorExtensions.h"
 #include "game/progress/DataRecorder.h"
+#include "game/screens/battle/BalanceRecorderScreenView.h"
 #include "game/screens/battle/ConfirmDialogView.h"
 #include "game/screens/battle/DamageLedger.h"
 #include "game/screens/battle/GameScreenView.h"
@@ -64,6 +65,9 @@ UICoordinator::UICoordinator(GameView& battle) : gameView(battle) {
         })
         .AddTo(subscriptions);
     ledger = std::make_unique<DamageLedger>(battle);
+    if (battle.Context().IsStatisticTowerDamage) {
+        recorder = &BalanceRecorderScreenView::Create();
+    }
     SetGameView();
     const std::string& tutorialId = battle.Context().tutorialId;
     if (tutorialId == "Tutorial1" || tutorialId == "Tutorial2") {
@@ -270,6 +274,9 @@ void UICoordinator::OnGameStateChange(GameState state) {
     }
     switch (state) {
         case GameState::Wave:
+            if (recorder) {
+                recorder->SetUpTable(gameView);
+            }
             statusView->ShowNextWave({});
             statusView->UpdateWave(gameView.WaveIndex.Value() + 1, gameView.TotalWaves(),
                                    gameView.CurrentWaveKind());
@@ -498,7 +505,8 @@ void UICoordinator::Dispose() {
     viewWatches.clear();
     CloseDialogs();
     for (Orvane::Core::AbstractView* view :
-         {subScreen.Get(), resultScreen.Get(), static_cast<Orvane::Core::AbstractView*>(screenView.Get()),
+         {subScreen.Get(), resultScreen.Get(), static_cast<Orvane::Core::AbstractView*>(recorder.Get()),
+          static_cast<Orvane::Core::AbstractView*>(screenView.Get()),
           static_cast<Orvane::Core::AbstractView*>(statusView.Get()),
           static_cast<Orvane::Core::AbstractView*>(worldUIScreenView.Get())}) {
         if (view) {

@@ -28,6 +28,7 @@ class ConfirmDialogView;
 class DamageLedger;
 class IDeployableView;
 class TutorialManager;
+class BalanceRecorderScreenView;
 
 // Owns a battle's screens and keeps one panel open at a time: opening a panel closes the last one,
 // and a drag over the board or any change of the battle's state closes it. Buttons and keys go to
@@ -78,6 +79,8 @@ public:
     const DamageLedger& Damage() const { return *ledger; }
     // The tutorial of a guided battle, or null.
     TutorialManager* Tutorial() const { return tutorial.get(); }
+    // The damage table of a balance-test battle, or null.
+    BalanceRecorderScreenView* Recorder() const { return recorder.Get(); }
 
     void ShowPausePopUp();
     void ConfirmQuit();
@@ -116,6 +119,7 @@ private:
     std::vector<SkillKind> skillsShown;
     std::unique_ptr<DamageLedger> ledger;
     std::shared_ptr<TutorialManager> tutorial;
+    Engine::Ref<BalanceRecorderScreenView> recorder;
     std::vector<std::shared_ptr<Orvane::Core::IDisposable>> viewWatches;
     bool disposing = false;
     Engine::CompositeDisposable subscriptions;

@@ -13,9 +13,11 @@
 #include "engine/ui/UIImage.h"
 #include "game/battle/BattleCommands.h"
 #include "game/battle/GameEvents.h"
+#include "game/screens/battle/BalanceRecorderScreenView.h"
 #include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
 #include "game/screens/battle/TutorlalScreenView.h"
+#include "game/towers/TowerView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
 
 namespace {
@@ -168,6 +170,20 @@ TEST_P(BattleScreensLookTest, TheLoseScreenFits) {
     ASSERT_TRUE(Project::BattleCommands::StartWave(battle));
     battle.OnLose();
     Look("lose");
+}
+
+TEST_P(BattleScreensLookTest, TheBalanceTableFits) {
+    auto context = Context(
+        {Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)}, 10, 5000);
+    context->availableTowers = {{Project::TowerKind::Cannon, 3}, {Project::TowerKind::MachineGun, 1}};
+    context->IsStatisticTowerDamage = true;
+    Project::GameView& battle = StartTwoWaves(context);
+    ASSERT_TRUE(Project::BattleCommands::Execute("build", {"Cannon", "1", "0"}));
+    ASSERT_TRUE(Project::BattleCommands::Execute("build", {"MachineGun", "4", "0"}));
+    ASSERT_TRUE(Project::BattleCommands::StartWave(battle));
+    battle.Towers().ListTowers()[1]->AddDealtDamage(1234.5f);
+    Coordinator().Recorder()->openTableButton->Press();
+    Look("balance");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BattleScreensLookTest,
