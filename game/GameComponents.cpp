@@ -10,6 +10,7 @@
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
+#include "game/screens/battle/BattleScreens.h"
 #include "game/screens/menu/DictionaryComponents.h"
 #include "game/screens/menu/ExerciseEndlessComponents.h"
 #include "game/screens/menu/MenuComponents.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Register<CustomAnimationBakedAnimator>("CustomAnimationBakedAnimator",
                                                                       &CustomAnimationBakedAnimator::Bind);
     RegisterBattleComponents();
+    RegisterBattleScreens();
     TerrainViews::Register();
     MenuComponents::Register();
     DictionaryComponents::Register();

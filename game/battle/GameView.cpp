@@ -154,6 +154,9 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     skillManager = std::make_unique<SkillManager>(*this, context->skills);
     State.Subscribe([](GameState state) { GameEvents::GameState().SetValue(state); }).AddTo(subscriptions);
     isSetUp = true;
+    if (makeScreens) {
+        screens = makeScreens(*this);
+    }
     StartGame();
 }
 
@@ -430,6 +433,9 @@ Engine::GameObject& GameView::EffectParent() {
 void GameView::Dispose() {
     if (disposed()) {
         return;
+    }
+    if (screens) {
+        screens->Dispose();
     }
     Engine::Tween::KillAll();
     Sound().StopAll();

@@ -47,6 +47,8 @@ public:
     static GameView& Create(Engine::GameObject* parent);
     // The current battle; null once it is gone.
     static GameView* Instance();
+    // Makes the battle's screens at set-up; they are disposed with the battle. Unset, a battle has none.
+    static inline std::function<std::shared_ptr<Orvane::Core::IModel>(GameView&)> makeScreens;
 
     Engine::ReactiveProperty<int> Life{0};
     Engine::ReactiveProperty<int> Money{0};
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<TowerManager> towerManager;
     std::unique_ptr<EnemyManager> enemyManager;
     std::unique_ptr<SkillManager> skillManager;
+    std::shared_ptr<Orvane::Core::IModel> screens;
     std::optional<WaveGrowth> growth;
     Engine::SeededRandom random{1};
     Engine::CompositeDisposable subscriptions;

@@ -34,6 +34,7 @@ void SkillManager::AddSkill(const SkillData& skill) {
         return;
     }
     skillModels.push_back(std::make_unique<SkillModel>(skill.skillKind, skill.quantity));
+    SkillAdded.OnNext(skill.skillKind);
 }
 
 SkillModel* SkillManager::Find(SkillKind kind) {
@@ -43,6 +44,11 @@ SkillModel* SkillManager::Find(SkillKind kind) {
         }
     }
     return nullptr;
+}
+
+Engine::ReactiveProperty<int>* SkillManager::Uses(SkillKind kind) {
+    SkillModel* model = Find(kind);
+    return model ? &model->Number : nullptr;
 }
 
 int SkillManager::Number(SkillKind kind) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/reactive/CompositeDisposable.h"
+#include "engine/reactive/Subject.h"
 #include "game/battle/CommandResult.h"
 #include "game/battle/SkillModel.h"
 #include "game/framework/AbstractModel.h"
@@ -25,6 +26,10 @@ public:
     // The cart needs no tile; the bomb and the shower do.
     CommandResult UseSkill(SkillKind kind, std::optional<glm::ivec2> address);
     int Number(SkillKind kind) const;
+    // The uses left of a skill the battle holds, to follow; null for one it does not hold.
+    Engine::ReactiveProperty<int>* Uses(SkillKind kind);
+    // Publishes each skill the battle gains after it started.
+    Engine::Subject<SkillKind> SkillAdded;
     // Route tiles a bomb or shower may go on.
     std::vector<glm::ivec2> Candidates() const;
 

@@ -32,4 +32,9 @@ Engine::Subject<>& GameEvents::EnemyGoal() {
     return stream;
 }
 
+Engine::Subject<Engine::GameObject*>& GameEvents::WorldUICreated() {
+    static Engine::Subject<Engine::GameObject*> stream;
+    return stream;
+}
+
 }  // namespace Project

@@ -7,6 +7,10 @@
 #include "engine/reactive/Subject.h"
 #include "game/data/GameState.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Project {
 
 // Streams through which the battle's objects, screens and camera talk without holding one another.
@@ -25,6 +29,8 @@ public:
     static Engine::Subject<std::string>& Message();
     // Each enemy that reached the goal.
     static Engine::Subject<>& EnemyGoal();
+    // Views that follow a board object (life gauges, damage numbers), for the world-UI screen.
+    static Engine::Subject<Engine::GameObject*>& WorldUICreated();
 };
 
 }  // namespace Project

@@ -1,0 +1,522 @@
+#include "game/screens/battle/UICoordinator.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/reactive/Observable.h"
+#include "game/battle/BattleCommands.h"
+#include "game/battle/GameView.h"
+#include "game/data/EnumText.h"
+#include "game/data/GameEvents.h"
+#include "game/data/Master.h"
+#include "game/data/VectorExtensions.h"
+#include "game/progress/DataRecorder.h"
+#include "game/screens/battle/BalanceRecorderScreenView.h"
+#include "game/screens/battle/ConfirmDialogView.h"
+#include "game/screens/battle/DamageLedger.h"
+#include "game/screens/battle/GameScreenView.h"
+#include "game/screens/battle/LoseScreenView.h"
+#include "game/screens/battle/PauseDialogView.h"
+#include "game/screens/battle/StageStatusScreenView.h"
+#include "game/screens/battle/SupplyScreenView.h"
+#include "game/screens/battle/TargetSelectorScreenView.h"
+#include "game/screens/battle/TowerDetailScreenView.h"
+#include "game/screens/battle/TowerListScreenView.h"
+#include "game/screens/battle/TutorialManager.h"
+#include "game/screens/battle/WinScreenView.h"
+#include "game/screens/battle/WorldUIScreenView.h"
+#include "game/terrain/CameraView.h"
+#include "game/towers/Foundation.h"
+#include "game/towers/TowerView.h"
+
+namespace Project {
+
+namespace {
+// A refused command changes nothing; the log says why, for players' reports and scripts.
+void Run(const CommandResult& result, const char* what) {
+    if (!result.accepted) {
+        Engine::Log::Info(std::string(what) + " refused: " + result.reason);
+    }
+}
+
+bool Over(GameState state) {
+    return state == GameState::Win || state == GameState::Lose;
+}
+}  // namespace
+
+UICoordinator* UICoordinator::Instance() {
+    return instance;
+}
+
+UICoordinator::UICoordinator(GameView& battle) : gameView(battle) {
+    instance = this;
+    screenView = &GameScreenView::Create();
+    if (DataRecorder::GetBestExerciseLevel() == 0 && screenView->pauseButton) {
+        screenView->pauseButton->gameObject().SetActive(false);
+    }
+    worldUIScreenView = &WorldUIScreenView::Create();
+    statusView = &StageStatusScreenView::Create();
+    screenView->Dragged
+        .Subscribe([this](const glm::vec2& delta) {
+            ScreenDragged.OnNext(delta);
+            CloseSubScreen();
+        })
+        .AddTo(subscriptions);
+    ledger = std::make_unique<DamageLedger>(battle);
+    if (battle.Context().IsStatisticTowerDamage) {
+        recorder = &BalanceRecorderScreenView::Create();
+    }
+    SetGameView();
+    const std::string& tutorialId = battle.Context().tutorialId;
+    if (tutorialId == "Tutorial1" || tutorialId == "Tutorial2") {
+        // The tutorial switches the battle screen on when it is time.
+        ChangeActivityOfScreen(false);
+        tutorial = std::make_shared<TutorialManager>(battle, *this, tutorialId);
+        tutorial->TutorialEnd.Subscribe([this] { gameView.StartGame(); }).AddTo(subscriptions);
+    }
+}
+
+UICoordinator::~UICoordinator() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void UICoordinator::SetGameView() {
+    GameScreenView& screen = *screenView;
+    StageStatusScreenView& status = *statusView;
+    status.SetTitle(gameView.Context().title);
+    gameView.Life
+        .Subscribe([this, last = gameView.Life.Value()](int life) mutable {
+            statusView->UpdateLife(life);
+            if (life < last) {
+                statusView->OnDamage();
+            }
+            last = life;
+        })
+        .AddTo(subscriptions);
+    gameView.Money.Subscribe([this](int money) { statusView->UpdateMoney(money); }).AddTo(subscriptions);
+    status.UpdateWave(0, gameView.TotalWaves(), WaveKind::Normal);
+    gameView.State.Subscribe([this](GameState state) { OnGameStateChange(state); }).AddTo(subscriptions);
+
+    screen.StartButtonTapped.Subscribe([this] { Run(BattleCommands::StartWave(gameView), "start"); })
+        .AddTo(subscriptions);
+    screen.CloseButtonTapped.Subscribe([this] { ConfirmQuit(); }).AddTo(subscriptions);
+    screen.PauseGameButtonTapped
+        .Subscribe([this] {
+            if (auto* pause = OpenPauseDialog()) {
+                pause->Close();
+            } else if (!gameView.IsPaused()) {
+                ShowPausePopUp();
+            }
+        })
+        .AddTo(subscriptions);
+    screen.TimeScaleButtonTapped
+        .Subscribe([this] {
+            const int next = static_cast<int>(Engine::Time::timeScale) % BattleCommands::maxSpeed + 1;
+            Run(BattleCommands::SetSpeed(gameView, next), "speed");
+        })
+        .AddTo(subscriptions);
+    screen.SpeedKeyPressed
+        .Subscribe([this](int speed) { Run(BattleCommands::SetSpeed(gameView, speed), "speed"); })
+        .AddTo(subscriptions);
+    gameView.Towers()
+        .NumberOfTowers.Subscribe([this](int) { ChangeVisibilityOfStartButton(); })
+        .AddTo(subscriptions);
+    GameEvents::TileSelected()
+        .Subscribe([this](const glm::ivec2& address) { OnTileSelected(address); })
+        .AddTo(subscriptions);
+    screen.EscapePressed.Subscribe([this] { OnEscape(); }).AddTo(subscriptions);
+    // Desktop pans move the camera as a drag would, without closing the open panel.
+    screen.Panned.Subscribe([this](const glm::vec2& delta) { ScreenDragged.OnNext(delta); })
+        .AddTo(subscriptions);
+    SetUpSkills();
+}
+
+void UICoordinator::SetUpSkills() {
+    for (const SkillData& skill : gameView.Context().skills) {
+        AddSkillButton(skill.skillKind);
+    }
+    gameView.Skills()
+        .SkillAdded.Subscribe([this](SkillKind kind) { AddSkillButton(kind); })
+        .AddTo(subscriptions);
+}
+
+void UICoordinator::AddSkillButton(SkillKind kind) {
+    Engine::ReactiveProperty<int>* uses = gameView.Skills().Uses(kind);
+    if (!uses || std::find(skillsShown.begin(), skillsShown.end(), kind) != skillsShown.end()) {
+        return;
+    }
+    skillsShown.push_back(kind);
+    screenView->SetSkillButton(kind, *uses, [this](SkillKind skill) { OnSkill(skill); });
+    ChangeVisibilityOfStartButton();
+}
+
+void UICoordinator::OnSkill(SkillKind kind) {
+    if (kind == SkillKind::TomatoCart) {
+        Run(BattleCommands::Execute("skill", {EnumToString(kind)}), "skill");
+        return;
+    }
+    CreateTargetSelectorScreen(
+        [kind](glm::ivec2 tile) {
+            Run(BattleCommands::Execute("skill",
+                                        {EnumToString(kind), std::to_string(tile.x), std::to_string(tile.y)}),
+                "skill");
+        },
+        gameView.Skills().Candidates(), gameView.Skills().Uses(kind),
+        kind == SkillKind::TomatoBomb ? "Tap a road tile for the bomb" : "Tap a road tile for the shower",
+        false, true);
+}
+
+void UICoordinator::OnTileSelected(glm::ivec2 address) {
+    if (Over(gameView.State.Value()) || gameView.IsPaused() || TopDialog() ||
+        dynamic_cast<TargetSelectorScreenView*>(subScreen.Get())) {
+        return;
+    }
+    const auto& foundations = gameView.Towers().Foundations();
+    auto found = std::find_if(foundations.begin(), foundations.end(),
+                              [address](const auto& foundation) { return foundation.address == address; });
+    if (found == foundations.end()) {
+        return;
+    }
+    if (found->unit && found->handle) {
+        CreateTowerDetailScreen(address, *found->unit);
+    } else {
+        CreateTowerListScreen(address);
+    }
+}
+
+void UICoordinator::Select(glm::ivec2 address) {
+    gameView.Towers().SelectedObjectID.SetValue(InstanceID(address));
+    if (CameraView* camera = gameView.Camera()) {
+        camera->OnSomethingSelected(VectorExtensions::ToVector3InYPlaneScaled(address));
+    }
+}
+
+void UICoordinator::CreateTowerListScreen(glm::ivec2 address) {
+    TowerListScreenView& list = TowerListScreenView::Create();
+    if (!OnSubscreenCreated(list)) {
+        return;
+    }
+    Select(address);
+    list.CreateAction = [address](const ITowerMaster& master) {
+        Run(BattleCommands::Execute(
+                "build", {EnumToString(master.kind), std::to_string(address.x), std::to_string(address.y)}),
+            "build");
+    };
+    const GameContext& context = gameView.Context();
+    list.Show(gameView, context.availableTowers, context.lockedTowers, context.tutorial);
+}
+
+void UICoordinator::CreateTowerDetailScreen(glm::ivec2 address, IDeployableView& unit) {
+    TowerDetailScreenView& detail = TowerDetailScreenView::Create();
+    detail.SetTower(gameView, unit, address, gameView.Context().tutorial, ledger.get());
+    if (!OnSubscreenCreated(detail)) {
+        return;
+    }
+    Select(address);
+    const std::string x = std::to_string(address.x), y = std::to_string(address.y);
+    detail.SellAction = [x, y] { Run(BattleCommands::Execute("sell", {x, y}), "sell"); };
+    detail.UpgradeAction = [x, y](TowerKind kind) {
+        Run(BattleCommands::Execute("upgrade", {x, y, EnumToString(kind)}), "upgrade");
+    };
+    auto* fighter = dynamic_cast<TowerView*>(&unit);
+    detail.SelectTargetAction = [this, fighter, x, y] {
+        if (!fighter) {
+            return;
+        }
+        CreateTargetSelectorScreen(
+            [x, y](glm::ivec2 tile) {
+                Run(BattleCommands::Execute("target", {x, y, std::to_string(tile.x), std::to_string(tile.y)}),
+                    "target");
+            },
+            gameView.Towers().TargetCandidates(*fighter), nullptr, "Tap the tile to aim at", false, false);
+    };
+    detail.Refresh();
+}
+
+void UICoordinator::CreateTargetSelectorScreen(std::function<void(glm::ivec2)> action,
+                                               std::vector<glm::ivec2> candidates,
+                                               Engine::ReactiveProperty<int>* quantity,
+                                               const std::string& title, bool mandatory, bool locked) {
+    TargetSelectorScreenView& selector = TargetSelectorScreenView::Create();
+    if (!OnSubscreenCreated(selector, mandatory)) {
+        return;
+    }
+    selector.SetContext(std::move(action), std::move(candidates), quantity, title, mandatory, locked);
+}
+
+void UICoordinator::ChangeActivityOfScreen(bool active) {
+    if (screenView) {
+        screenView->gameObject().SetActive(active);
+    }
+}
+
+void UICoordinator::ChangeVisibilityOfStartButton() {
+    if (!screenView) {
+        return;
+    }
+    if (statusView) {
+        statusView->HidePreview(subScreen.Get() != nullptr);
+    }
+    screenView->ChangeVisibilityOfStartButton(gameView.State.Value(),
+                                              gameView.Towers().NumberOfTowers.Value(),
+                                              subScreen.Get() != nullptr, gameView.Context().tutorial, true);
+}
+
+void UICoordinator::OnGameStateChange(GameState state) {
+    ChangeVisibilityOfStartButton();
+    CloseSubScreen();
+    if (screenView) {
+        screenView->Reset();
+    }
+    switch (state) {
+        case GameState::Wave:
+            if (recorder) {
+                recorder->SetUpTable(gameView);
+            }
+            statusView->ShowNextWave({});
+            statusView->UpdateWave(gameView.WaveIndex.Value() + 1, gameView.TotalWaves(),
+                                   gameView.CurrentWaveKind());
+            break;
+        case GameState::Interval:
+            // The battle lays the wave out just after it enters the interval.
+            previewUpdate = Engine::Observable::Timer(0.0f, true).Subscribe([this] { ShowNextWave(); });
+            if (gameView.WaveIndex.Value() > 0) {
+                statusView->Interval();
+                CreateSupplyScreen(gameView.WaveIndex.Value());
+            }
+            break;
+        case GameState::Win:
+        case GameState::Lose:
+            CloseDialogs();
+            ShowResult(state);
+            break;
+        default:
+            break;
+    }
+}
+
+void UICoordinator::ShowNextWave() {
+    std::vector<StageStatusScreenView::PreviewEntry> entries;
+    if (gameView.State.Value() != GameState::Interval) {
+        statusView->ShowNextWave(entries);
+        return;
+    }
+    std::map<EnemyKind, size_t> slot;
+    for (const WaveUnitData& unit : gameView.Enemies().QueuedUnits()) {
+        auto [found, fresh] = slot.try_emplace(unit.kind, entries.size());
+        if (fresh) {
+            entries.push_back({unit.kind, 0, unit.kind >= EnemyKind::BossZenkel});
+        }
+        ++entries[found->second].count;
+    }
+    // Bosses first, then the biggest crowds: what the player must plan for.
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.boss != b.boss ? a.boss : a.count > b.count;
+    });
+    statusView->ShowNextWave(entries);
+}
+
+void UICoordinator::ShowResult(GameState state) {
+    statusView->gameObject().SetActive(false);
+    if (state == GameState::Win) {
+        ChangeActivityOfScreen(false);
+    }
+    const GameContext& context = gameView.Context();
+    if (resultScreen) {
+        resultScreen->Dispose();
+    }
+    if (state == GameState::Win) {
+        WinScreenView& win = WinScreenView::Create();
+        if (context.exitCallback) {
+            win.SetExitAction([this] { Run(BattleCommands::Quit(gameView), "exit"); });
+        }
+        if (context.nextCallback) {
+            win.SetNextAction([] { Run(BattleCommands::Execute("next", {}), "next"); });
+        }
+        resultScreen = &win;
+    } else {
+        LoseScreenView& lose = LoseScreenView::Create();
+        if (context.exitCallback) {
+            lose.SetExitAction([this] { Run(BattleCommands::Quit(gameView), "exit"); });
+        }
+        lose.SetRestartAction([this] { Run(BattleCommands::Restart(gameView), "restart"); });
+        resultScreen = &lose;
+    }
+}
+
+bool UICoordinator::OnSubscreenCreated(Orvane::Core::AbstractView& view, bool mandatory,
+                                       std::function<void()> reopen) {
+    if (subScreen && subScreen.Get() != &view && subScreenMandatory) {
+        // The player owes the open panel a choice; nothing else opens over it.
+        view.Dispose();
+        return false;
+    }
+    if (subScreen && subScreen.Get() != &view) {
+        // Its close runs now and unregisters it, before the new panel is registered.
+        subScreen->Dispose();
+    }
+    subScreen = &view;
+    subScreenMandatory = mandatory;
+    subScreenReopen = std::move(reopen);
+    viewWatches.push_back(view.OnDispose().Subscribe([this, &view] { OnSubscreenClose(view); }));
+    ChangeVisibilityOfStartButton();
+    SubscreenOpened.OnNext();
+    return true;
+}
+
+void UICoordinator::OnSubscreenClose(Orvane::Core::AbstractView& view) {
+    if (disposing || subScreen.Get() != &view) {
+        return;
+    }
+    subScreen = nullptr;
+    subScreenMandatory = false;
+    gameView.Towers().SelectedObjectID.SetValue(0);
+    auto reopen = std::move(subScreenReopen);
+    subScreenReopen = nullptr;
+    SubscreenClosed.OnNext();
+    ChangeVisibilityOfStartButton();
+    if (reopen && !Over(gameView.State.Value())) {
+        reopen();
+    }
+}
+
+void UICoordinator::CloseSubScreen() {
+    if (subScreen) {
+        subScreen->Dispose();
+    }
+}
+
+SupplyScreenView* UICoordinator::Supply() const {
+    return dynamic_cast<SupplyScreenView*>(subScreen.Get());
+}
+
+SupplyScreenView& UICoordinator::CreateSupplyScreen(int wave) {
+    SupplyScreenView& supply = SupplyScreenView::Create();
+    supply.SetContext(
+        wave, [this](int coins) { gameView.Money.SetValue(gameView.Money.Value() + coins); },
+        [this](int lives) { gameView.Life.SetValue(gameView.Life.Value() + lives); },
+        [](SkillData skill) {
+            Run(BattleCommands::Execute("add-skill",
+                                        {EnumToString(skill.skillKind), std::to_string(skill.quantity)}),
+                "supply skill");
+        });
+    OnSubscreenCreated(supply);
+    return supply;
+}
+
+Orvane::Core::AbstractView* UICoordinator::TopDialog() {
+    std::erase_if(dialogs, [](const auto& dialog) { return !dialog || dialog->disposed(); });
+    return dialogs.empty() ? nullptr : dialogs.back().Get();
+}
+
+PauseDialogView* UICoordinator::OpenPauseDialog() {
+    TopDialog();
+    for (const auto& dialog : dialogs) {
+        if (auto* pause = dynamic_cast<PauseDialogView*>(dialog.Get())) {
+            return pause;
+        }
+    }
+    return nullptr;
+}
+
+void UICoordinator::CloseDialogs() {
+    for (auto& dialog : dialogs) {
+        if (dialog) {
+            dialog->Dispose();
+        }
+    }
+    dialogs.clear();
+}
+
+void UICoordinator::PushDialog(Orvane::Core::AbstractView& dialog) {
+    dialogs.emplace_back(&dialog);
+}
+
+void UICoordinator::ShowPausePopUp() {
+    if (!gameView.IsPaused()) {
+        const CommandResult paused = BattleCommands::Pause(gameView);
+        if (!paused.accepted) {
+            Run(paused, "pause");
+            return;
+        }
+    }
+    PauseDialogView& pause = PauseDialogView::Create();
+    pause.SetActions([this] { Run(BattleCommands::Resume(gameView), "resume"); }, [this] { ConfirmQuit(); },
+                     [this] { Run(BattleCommands::Restart(gameView), "restart"); });
+    PushDialog(pause);
+}
+
+void UICoordinator::ConfirmQuit() {
+    if (gameView.Context().analyticsManager) {
+        gameView.Context().analyticsManager->LevelQuit();
+    }
+    ConfirmDialogView& confirm = ConfirmDialogView::Create();
+    confirm.SetContext(
+        quitQuestion, [this] { Run(BattleCommands::Quit(gameView), "quit"); },
+        [this] {
+            // Asked from the pause dialog: back to it, not to a battle standing still without one.
+            if (gameView.IsPaused() && !OpenPauseDialog()) {
+                ShowPausePopUp();
+            }
+        });
+    PushDialog(confirm);
+}
+
+void UICoordinator::OnEscape() {
+    if (Orvane::Core::AbstractView* top = TopDialog()) {
+        if (auto* pause = dynamic_cast<PauseDialogView*>(top)) {
+            pause->Close();
+        } else if (auto* confirm = dynamic_cast<ConfirmDialogView*>(top)) {
+            confirm->Close();
+        }
+        return;
+    }
+    if (subScreen && !subScreenMandatory) {
+        CloseSubScreen();
+        return;
+    }
+    if (!Over(gameView.State.Value()) && !gameView.IsPaused()) {
+        ShowPausePopUp();
+    }
+}
+
+void UICoordinator::OnRetry() {
+    ChangeActivityOfScreen(true);
+    CloseSubScreen();
+}
+
+void UICoordinator::Dispose() {
+    if (disposed()) {
+        return;
+    }
+    disposing = true;
+    subscriptions.Dispose();
+    if (tutorial) {
+        tutorial->Dispose();
+    }
+    previewUpdate.Dispose();
+    for (auto& watch : viewWatches) {
+        watch->Dispose();
+    }
+    viewWatches.clear();
+    CloseDialogs();
+    for (Orvane::Core::AbstractView* view :
+         {subScreen.Get(), resultScreen.Get(), static_cast<Orvane::Core::AbstractView*>(recorder.Get()),
+          static_cast<Orvane::Core::AbstractView*>(screenView.Get()),
+          static_cast<Orvane::Core::AbstractView*>(statusView.Get()),
+          static_cast<Orvane::Core::AbstractView*>(worldUIScreenView.Get())}) {
+        if (view) {
+            view->Dispose();
+        }
+    }
+    if (instance == this) {
+        instance = nullptr;
+    }
+    AbstractModel::Dispose();
+}
+
+}  // namespace Project
