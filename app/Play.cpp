@@ -90,6 +90,8 @@ bool ScreenshotsWritten(const Engine::GraphicsSystem& graphics) {
 int Play(Options options) {
     // The script is read whole before anything starts, so a bad line costs nothing.
     const bool battle = !options.battle.empty();
+    // Component types and battle commands are known before the script is checked against them.
+    Project::RegisterGameComponents();
     BattleScriptCommands battleCommands;
     std::optional<Script> script;
     if (!options.script.empty()) {
@@ -192,7 +194,6 @@ int Play(Options options) {
             }
         }
     }
-    Project::RegisterGameComponents();
     if (battle) {
         std::string error;
         if (!Project::HeadlessBattle::Start(app, {options.battle, options.difficulty, options.autoWaves},

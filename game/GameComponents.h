@@ -3,7 +3,7 @@
 namespace Project {
 
 // Registers every game and framework component type that templates may name, and connects the
-// screen loader to the interface's event system. Call once after the engine is installed.
+// screen loader to the interface's event system. Call once, before anything is built.
 void RegisterGameComponents();
 // Every component type a template may name, engine ones included, for programs that build
 // templates without installing the engine runtime (asset validation, fuzzing).
