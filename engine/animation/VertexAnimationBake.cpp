@@ -215,6 +215,13 @@ bool VertexAnimationBake::Save(const std::filesystem::path& assetRoot, const std
         i = end;
     }
     json["colors"] = colours;
+    if (inputs) {
+        json["inputs"] = {{"template", inputs->templatePath},
+                          {"controller", inputs->controllerPath},
+                          {"fps", inputs->framesPerSecond},
+                          {"coarse", inputs->coarse},
+                          {"hash", inputsHash}};
+    }
     json["clips"] = Json::array();
     const std::filesystem::path base = assetRoot / resourcePath;
     std::error_code made;
@@ -314,6 +321,13 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
         clip.normals = LoadTexture(item.String("normals"), vertexCount, clip.frames, where + " normals");
         item.RejectUnknown();
         bake.clips.push_back(std::move(clip));
+    }
+    if (const Json* recorded = fields.Raw("inputs")) {
+        AnimationJson item(*recorded, source + ": inputs");
+        bake.inputs = BakeInputs{item.String("template"), item.String("controller"), item.Number("fps", 30),
+                                 item.Bool("coarse", false)};
+        bake.inputsHash = item.String("hash");
+        item.RejectUnknown();
     }
     fields.RejectUnknown();
     // The shader reads every pose from the textures; the mesh keeps the first for culling.

@@ -4,10 +4,12 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/BakeInputs.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -44,6 +46,10 @@ public:
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsSize{1.0f};
     std::vector<Clip> clips;
+    // What it was baked from and the hash of those sources then ("inputs" in the JSON), when the
+    // baker recorded them.
+    std::optional<BakeInputs> inputs;
+    std::string inputsHash;
 
     const Clip* Find(std::string_view clipName) const;
 

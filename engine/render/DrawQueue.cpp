@@ -98,6 +98,7 @@ bool Refresh(const MeshRenderer& renderer, DrawQueue::RendererCache& cache) {
         cache.materialRevision = material->revision();
         cache.clipStart = material->GetFloat("_DT");
         cache.clipLength = material->GetFloat("_Length");
+        cache.clipHold = material->GetFloat("_Hold");
         const Texture* positions = material->GetTexture("_PosTex").get();
         const Texture* normals = material->GetTexture("_NormTex").get();
         if (positions != cache.positionTexture || normals != cache.normalTexture) {
@@ -244,7 +245,8 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         data.model = cache.model;
         data.normal = cache.normal;
         data.color = {color.r, color.g, color.b, color.a};
-        data.params = {cache.clipStart, cache.clipLength, item.renderer->receiveShadows ? 1.0f : 0.0f, 0.0f};
+        data.params = {cache.clipStart, cache.clipLength, item.renderer->receiveShadows ? 1.0f : 0.0f,
+                       cache.clipHold};
     };
     for (const Visible& item : visible) {
         write(item, cursor[groupOfKey[item.key]]++);

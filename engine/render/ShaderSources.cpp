@@ -27,6 +27,19 @@ uniform sampler2D _NormTex;
 uniform vec4 _BoundsMin;
 uniform vec4 _BoundsSize;
 uniform float uTime;
+// Where in its clip an instance is (0 first row, 1 last): x the start time and y the length of one
+// pass; w 1 holds a one-shot on its last row once played; a negative length stops the clock at
+// the phase in x.
+float ClipPhase(vec4 clip) {
+    if (clip.y < 0.0) {
+        return clamp(clip.x, 0.0, 1.0);
+    }
+    if (clip.y == 0.0) {
+        return 0.0;
+    }
+    float passes = (uTime - clip.x) / clip.y;
+    return clip.w > 0.5 ? clamp(passes, 0.0, 1.0) : fract(passes);
+}
 #endif
 
 out vec3 vNormal;
@@ -41,7 +54,7 @@ void main() {
     vec3 normal = aNormal;
 #ifdef VERTEX_ANIMATION
     ivec2 bakeSize = textureSize(_PosTex, 0);
-    float phase = iParams.y > 0.0 ? fract((uTime - iParams.x) / iParams.y) : 0.0;
+    float phase = ClipPhase(iParams);
     float frame = phase * float(bakeSize.y - 1);
     int row0 = int(floor(frame));
     int row1 = min(row0 + 1, bakeSize.y - 1);
@@ -133,12 +146,25 @@ uniform sampler2D _PosTex;
 uniform vec4 _BoundsMin;
 uniform vec4 _BoundsSize;
 uniform float uTime;
+// Where in its clip an instance is (0 first row, 1 last): x the start time and y the length of one
+// pass; w 1 holds a one-shot on its last row once played; a negative length stops the clock at
+// the phase in x.
+float ClipPhase(vec4 clip) {
+    if (clip.y < 0.0) {
+        return clamp(clip.x, 0.0, 1.0);
+    }
+    if (clip.y == 0.0) {
+        return 0.0;
+    }
+    float passes = (uTime - clip.x) / clip.y;
+    return clip.w > 0.5 ? clamp(passes, 0.0, 1.0) : fract(passes);
+}
 #endif
 void main() {
     vec3 position = aPosition;
 #ifdef VERTEX_ANIMATION
     ivec2 bakeSize = textureSize(_PosTex, 0);
-    float phase = iParams.y > 0.0 ? fract((uTime - iParams.x) / iParams.y) : 0.0;
+    float phase = ClipPhase(iParams);
     int row = int(floor(phase * float(bakeSize.y - 1) + 0.5));
     position = _BoundsMin.xyz + texelFetch(_PosTex, ivec2(gl_VertexID, row), 0).rgb * _BoundsSize.xyz;
 #endif
