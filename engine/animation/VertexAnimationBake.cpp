@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "engine/animation/AnimationJson.h"
 #include "engine/animation/Animator.h"
@@ -59,6 +61,51 @@ std::shared_ptr<Mesh> Combined(const std::vector<Piece>& pieces, const glm::mat4
         }
     }
     return mesh;
+}
+
+// A stand-in over the same vertices (so the same texture columns) with each part's vertices
+// merged on a grid of `cell` units, at least three cells across the part so small ones such as
+// eyes keep a shape; the renderer draws it where the figure covers few pixels and in the shadow map.
+std::vector<uint32_t> MergedIndices(const Mesh& rest, const std::vector<Piece>& pieces, float cell) {
+    std::vector<uint32_t> representative(rest.positions.size());
+    size_t start = 0;
+    for (const Piece& piece : pieces) {
+        const size_t end = start + piece.mesh->positions.size();
+        glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        for (size_t v = start; v < end; ++v) {
+            lo = glm::min(lo, rest.positions[v]);
+            hi = glm::max(hi, rest.positions[v]);
+        }
+        const glm::vec3 extent = hi - lo;
+        const float size = std::max({extent.x, extent.y, extent.z, 1e-4f});
+        const float step = std::min(cell, size / 3.0f);
+        std::map<std::tuple<int, int, int>, uint32_t> first;
+        for (size_t v = start; v < end; ++v) {
+            const glm::ivec3 at(glm::floor((rest.positions[v] - lo) / step));
+            representative[v] = first.try_emplace({at.x, at.y, at.z}, static_cast<uint32_t>(v)).first->second;
+        }
+        start = end;
+    }
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i + 2 < rest.indices.size(); i += 3) {
+        const uint32_t a = representative[rest.indices[i]], b = representative[rest.indices[i + 1]],
+                       c = representative[rest.indices[i + 2]];
+        if (a != b && b != c && a != c) {
+            indices.insert(indices.end(), {a, b, c});
+        }
+    }
+    return indices;
+}
+
+// The stand-in shares the mesh's vertices; only its triangles differ.
+void AttachLowDetail(Mesh& mesh, std::vector<uint32_t> indices, float error) {
+    if (indices.empty()) {
+        return;
+    }
+    auto low = std::make_shared<Mesh>(mesh);
+    low->indices = std::move(indices);
+    mesh.lowDetail = std::move(low);
+    mesh.lowDetailError = error;
 }
 
 Color Encode(const glm::vec3& fraction) {
@@ -169,7 +216,9 @@ VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animat
     bake.boundsMin = lo;
     bake.boundsSize = glm::max(hi - lo, glm::vec3(1e-4f));
     bake.vertexCount = static_cast<int>(vertexCount);
+    std::vector<uint32_t> merged = MergedIndices(*rest, pieces, lowDetailCell);
     AddBoundsCorners(*rest, bake.boundsMin, bake.boundsSize);
+    AttachLowDetail(*rest, std::move(merged), lowDetailCell * 0.25f);
     bake.mesh = rest;
 
     const int width = static_cast<int>(vertexCount);
@@ -203,6 +252,9 @@ bool VertexAnimationBake::Save(const std::filesystem::path& assetRoot, const std
     json["boundsMin"] = {boundsMin.x, boundsMin.y, boundsMin.z};
     json["boundsSize"] = {boundsSize.x, boundsSize.y, boundsSize.z};
     json["indices"] = mesh->indices;
+    if (mesh->lowDetail) {
+        json["lowDetail"] = {{"error", mesh->lowDetailError}, {"indices", mesh->lowDetail->indices}};
+    }
     // Runs of one colour: a part's vertices share its material's.
     Json colours = Json::array();
     const auto drawn = static_cast<size_t>(vertexCount);
@@ -278,6 +330,24 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
         }
         mesh->indices.push_back(index.get<uint32_t>());
     }
+    std::vector<uint32_t> lowIndices;
+    float lowError = 0;
+    if (const Json* low = fields.Raw("lowDetail")) {
+        AnimationJson item(*low, source + ": lowDetail");
+        lowError = item.Number("error", 0);
+        const Json* list = item.List("indices");
+        if (!list || list->size() % 3 != 0) {
+            throw Error(source + ": lowDetail \"indices\" must list three vertices per triangle");
+        }
+        for (const Json& index : *list) {
+            if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() >= vertexCount) {
+                throw Error(source + ": lowDetail \"indices\" holds " + index.dump() +
+                            ", not a vertex from 0 to " + std::to_string(vertexCount - 1));
+            }
+            lowIndices.push_back(index.get<uint32_t>());
+        }
+        item.RejectUnknown();
+    }
     const Json* colours = fields.List("colors");
     for (size_t i = 0; colours && i < colours->size(); ++i) {
         const Json& run = (*colours)[i];
@@ -340,6 +410,7 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
     }
     mesh->uvs.assign(vertexCount, glm::vec2(0.0f));
     AddBoundsCorners(*mesh, bake.boundsMin, bake.boundsSize);
+    AttachLowDetail(*mesh, std::move(lowIndices), lowError);
     bake.mesh = std::move(mesh);
     return bake;
 }

@@ -24,11 +24,14 @@ class GameObject;
 // clip's length. Positions are stored as fractions of the bounds of every frame of every clip
 // ("_BoundsMin", "_BoundsSize"), normals as n / 2 + 1/2.
 //
+// The mesh carries a low-detail stand-in over the same vertices: each part's vertices merged on a
+// grid of `lowDetailCell` units, for figures far off and for the shadow map.
+//
 // The mesh ends in two vertices no triangle uses, at the corners of those bounds, so that culling
 // sees every pose the clips can take.
 //
-// On disk: <name>.json with the mesh's triangles and colours, the bounds and the clips, beside
-// <name>_<clip>_Position.png and <name>_<clip>_Normal.png.
+// On disk: <name>.json with the mesh's triangles (and the stand-in's) and colours, the bounds and the clips,
+// beside <name>_<clip>_Position.png and <name>_<clip>_Normal.png.
 class VertexAnimationBake {
 public:
     struct Clip {
@@ -61,6 +64,7 @@ public:
     static VertexAnimationBake Bake(GameObject& root, Animator& animator, float framesPerSecond,
                                     bool coarse = false);
     static constexpr int maxVertices = 8192;
+    static constexpr float lowDetailCell = 0.12f;
 
     // Writes the files under the asset root at `resourcePath` ("Animations/Baked/Walker" ->
     // assets/Animations/Baked/Walker.json, ...). False with `error` filled on failure.
