@@ -3,17 +3,19 @@
 // posed by an Animator). Prints, per case, the median and p99 frame time, the main thread's CPU
 // time per frame, and the draw calls (shadow ones among them) and triangles of a frame.
 //
-//   bench_EnemyRenderBench [--frames N] [--case NAME] [--enemies N] [--shot DIR]
+//   bench_EnemyRenderBench [--frames N] [--case NAME] [--enemies N] [--busy 1] [--shot DIR]
 //
 // Cases: "parts"; "baked" (the shipped coarse bakes); "baked-full" (full-detail bakes made at
 // start); "baked-no-shadow" (coarse, enemies cast no shadow). --shot saves the last frame of each
-// case as DIR/<case>-<enemies>.png. llvmpipe shades vertices on the main thread, so its CPU time
+// case as DIR/<case>-<enemies>.png; --busy 1 has every enemy flinch or attack every two seconds
+// or so. llvmpipe shades vertices on the main thread, so its CPU time
 // shows the vertex cost; LP_NUM_THREADS sets the rasteriser's threads.
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -56,7 +58,23 @@ public:
     glm::vec3 side{0.0f};
     float walked = 0, speed = 1.2f;
 
+    // When set, hits and throws come every two seconds or so: a flinch of a random strength, or
+    // now and then an attack, as in a busy battle.
+    bool busy = false;
+    float untilHit = 0;
+    uint32_t seed = 1;
+
     void Update() override {
+        if (busy && (untilHit -= Engine::Time::deltaTime) <= 0) {
+            seed = seed * 1664525u + 1013904223u;
+            untilHit = 1.0f + float(seed >> 8 & 1023) / 512.0f;
+            const std::string clip = seed >> 20 & 7 ? "Damage_" + std::to_string(seed >> 24 & 3) : "Attack";
+            if (auto* baked = GetComponent<Project::CustomAnimationBakedAnimator>()) {
+                baked->ChangeAnimation(clip);
+            } else if (auto* animator = GetComponent<Engine::Animator>()) {
+                animator->SetTrigger(clip);
+            }
+        }
         walked += Engine::Time::deltaTime * speed;
         float left = walked;
         for (size_t i = 1; i < path->size(); ++i) {
@@ -125,6 +143,16 @@ GameObject& Enemy(const std::string& mode, const std::string& kind, GameObject& 
 }
 
 // Spreads `count` enemies evenly over every route of the board, two abreast.
+bool busyBattle = false;
+
+RouteWalker& Walk(GameObject& enemy, int index) {
+    auto& walker = enemy.AddComponent<RouteWalker>();
+    walker.busy = busyBattle;
+    walker.seed = uint32_t(index) * 2654435761u + 1u;
+    walker.untilHit = float(index % 97) / 48.0f;
+    return walker;
+}
+
 void PlaceWave(const Project::TerrainData& terrain, const std::string& mode, int count, GameObject& wave) {
     std::vector<std::shared_ptr<std::vector<glm::vec3>>> paths;
     float total = 0;
@@ -151,7 +179,7 @@ void PlaceWave(const Project::TerrainData& terrain, const std::string& mode, int
         for (float at = 0; at < length && made < count; at += spacing) {
             for (int lane = 0; lane < 2 && made < count; ++lane, ++made) {
                 GameObject& enemy = Enemy(mode, kKinds[made % std::size(kKinds)], wave);
-                auto& walker = enemy.AddComponent<RouteWalker>();
+                auto& walker = Walk(enemy, made);
                 walker.path = path;
                 walker.walked = at;
                 walker.side = glm::vec3(lane == 0 ? -0.3f : 0.3f, 0, 0);
@@ -161,7 +189,7 @@ void PlaceWave(const Project::TerrainData& terrain, const std::string& mode, int
     // Rounding may leave a few over: they follow the first route from its start.
     for (; made < count && !paths.empty(); ++made) {
         GameObject& enemy = Enemy(mode, kKinds[made % std::size(kKinds)], wave);
-        auto& walker = enemy.AddComponent<RouteWalker>();
+        auto& walker = Walk(enemy, made);
         walker.path = paths.front();
         walker.walked = float(made % 50) * 0.4f;
     }
@@ -234,6 +262,8 @@ int main(int argc, char** argv) {
             cases = {argv[i + 1]};
         } else if (flag == "--enemies") {
             counts = {std::max(1, std::atoi(argv[i + 1]))};
+        } else if (flag == "--busy") {
+            busyBattle = std::atoi(argv[i + 1]) != 0;
         } else if (flag == "--shot") {
             shotDir = argv[i + 1];
         } else {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -73,6 +76,33 @@ TEST_F(BakedEnemyTest, EveryKindHasAFreshBakeOfItsModel) {
         Engine::GameObject::DestroyImmediate(&model);
         Engine::GameObject::DestroyImmediate(&display);
     }
+}
+
+// Re-baking unchanged sources writes the same bytes, so bakes only change in history when their
+// sources do.
+TEST_F(BakedEnemyTest, BakingTwiceWritesIdenticalFiles) {
+    const auto root = std::filesystem::path(testing::TempDir()) / "baked_enemy_twice";
+    std::filesystem::remove_all(root);
+    for (const char* run : {"a", "b"}) {
+        Engine::GameObject& model = Engine::Instantiate("Prefabs/Game/Enemy/Models/ZenkelElite");
+        auto& animator = model.AddComponent<Engine::Animator>();
+        animator.SetController(Engine::AnimatorController::Load("Animations/Enemy/Enemy"));
+        const auto bake = Engine::VertexAnimationBake::Bake(model, animator, 20, true);
+        std::string error;
+        ASSERT_TRUE(bake.Save(root / run, "Enemy", &error)) << error;
+        Engine::GameObject::DestroyImmediate(&model);
+    }
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "a")) {
+        std::ifstream a(entry.path(), std::ios::binary),
+            b(root / "b" / entry.path().filename(), std::ios::binary);
+        const std::string first((std::istreambuf_iterator<char>(a)), {}),
+            second((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_FALSE(first.empty()) << entry.path();
+        EXPECT_EQ(first, second) << entry.path().filename();
+        ++files;
+    }
+    EXPECT_EQ(files, 15u) << "the JSON and two textures for each of the seven clips";
 }
 
 }  // namespace
