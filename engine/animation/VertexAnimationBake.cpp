@@ -139,23 +139,39 @@ glm::vec3 ReadVector(AnimationJson& fields, const char* name, const std::string&
     return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
 }
 
-std::shared_ptr<Texture> LoadTexture(const std::string& path, int width, int height,
-                                     const std::string& where) {
+// Textures are loaded once per bake however many clips share them; `rowsUsed` counts the rows
+// the clips cover so that one left uncovered (or covered twice) is caught.
+struct TextureUse {
+    std::shared_ptr<Texture> texture;
+    int rowsUsed = 0;
+};
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path, int width, int firstRow, int frames,
+                                     const std::string& where, std::map<std::string, TextureUse>& loaded) {
     if (path.empty()) {
         throw Error(where + " names no texture");
     }
-    const auto image = Resources::LoadImage(path);
-    if (!image) {
-        throw Error(where + ": texture not found: " + path);
+    TextureUse& use = loaded[path];
+    if (!use.texture) {
+        const auto image = Resources::LoadImage(path);
+        if (!image) {
+            throw Error(where + ": texture not found: " + path);
+        }
+        if (image->width != width) {
+            throw Error(where + ": texture " + path + " is " + std::to_string(image->width) + " x " +
+                        std::to_string(image->height) + ", not " + std::to_string(width) + " vertices wide");
+        }
+        use.texture = Texture::Load(path);
+        use.texture->filter = Texture::Filter::Point;
     }
-    if (image->width != width || image->height != height) {
-        throw Error(where + ": texture " + path + " is " + std::to_string(image->width) + " x " +
-                    std::to_string(image->height) + ", not " + std::to_string(width) + " vertices x " +
-                    std::to_string(height) + " frames");
+    const int height = use.texture->height();
+    if (firstRow < 0 || firstRow + frames > height) {
+        throw Error(where + ": rows " + std::to_string(firstRow) + " to " +
+                    std::to_string(firstRow + frames - 1) + " lie outside texture " + path + " of " +
+                    std::to_string(height) + " rows");
     }
-    auto texture = Texture::Load(path);
-    texture->filter = Texture::Filter::Point;
-    return texture;
+    use.rowsUsed += frames;
+    return use.texture;
 }
 
 }  // namespace
@@ -222,25 +238,32 @@ VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animat
     bake.mesh = rest;
 
     const int width = static_cast<int>(vertexCount);
+    int rows = 0;
+    for (const Frames& clipFrames : sampled) {
+        rows += static_cast<int>(clipFrames.poses.size());
+    }
+    Image positions(width, rows), normals(width, rows);
+    int firstRow = 0;
     for (size_t c = 0; c < clipList.size(); ++c) {
         const auto& poses = sampled[c].poses;
         const int frames = static_cast<int>(poses.size());
-        Image positions(width, frames), normals(width, frames);
         for (int row = 0; row < frames; ++row) {
             for (int v = 0; v < width; ++v) {
-                positions.SetPixel(v, row,
+                positions.SetPixel(v, firstRow + row,
                                    Encode((poses[row]->positions[v] - bake.boundsMin) / bake.boundsSize));
-                normals.SetPixel(v, row, Encode(poses[row]->normals[v] * 0.5f + 0.5f));
+                normals.SetPixel(v, firstRow + row, Encode(poses[row]->normals[v] * 0.5f + 0.5f));
             }
         }
-        Clip clip{clipList[c]->name,
-                  frames,
-                  clipList[c]->length,
-                  clipList[c]->loop,
-                  std::make_shared<Texture>(std::move(positions), clipList[c]->name + " positions"),
-                  std::make_shared<Texture>(std::move(normals), clipList[c]->name + " normals")};
-        clip.positions->filter = clip.normals->filter = Texture::Filter::Point;
-        bake.clips.push_back(std::move(clip));
+        bake.clips.push_back(
+            {clipList[c]->name, frames, firstRow, clipList[c]->length, clipList[c]->loop, nullptr, nullptr});
+        firstRow += frames;
+    }
+    auto positionTexture = std::make_shared<Texture>(std::move(positions), root.name + " positions");
+    auto normalTexture = std::make_shared<Texture>(std::move(normals), root.name + " normals");
+    positionTexture->filter = normalTexture->filter = Texture::Filter::Point;
+    for (Clip& clip : bake.clips) {
+        clip.positions = positionTexture;
+        clip.normals = normalTexture;
     }
     return bake;
 }
@@ -278,15 +301,30 @@ bool VertexAnimationBake::Save(const std::filesystem::path& assetRoot, const std
     const std::filesystem::path base = assetRoot / resourcePath;
     std::error_code made;
     std::filesystem::create_directories(base.parent_path(), made);
+    // Textures shared by clips are written once, under the bake's name when they are the first clip's.
+    std::map<const Texture*, std::string> written;
+    const auto write = [&](const std::shared_ptr<Texture>& texture, const std::string& clip,
+                           const char* kind) {
+        auto [at, fresh] = written.try_emplace(texture.get());
+        if (fresh) {
+            at->second = texture == clips.front().positions || texture == clips.front().normals
+                             ? resourcePath + "_" + kind
+                             : TexturePath(resourcePath, clip, kind);
+            if (!texture->pixels().SavePng(assetRoot / (at->second + ".png"), error)) {
+                return std::string();
+            }
+        }
+        return at->second;
+    };
     for (const Clip& clip : clips) {
-        const std::string positionPath = TexturePath(resourcePath, clip.name, "Position");
-        const std::string normalPath = TexturePath(resourcePath, clip.name, "Normal");
-        if (!clip.positions->pixels().SavePng(assetRoot / (positionPath + ".png"), error) ||
-            !clip.normals->pixels().SavePng(assetRoot / (normalPath + ".png"), error)) {
+        const std::string positionPath = write(clip.positions, clip.name, "Position");
+        const std::string normalPath = write(clip.normals, clip.name, "Normal");
+        if (positionPath.empty() || normalPath.empty()) {
             return false;
         }
         json["clips"].push_back({{"name", clip.name},
                                  {"frames", clip.frames},
+                                 {"firstRow", clip.firstRow},
                                  {"length", clip.length},
                                  {"loop", clip.loop},
                                  {"positions", positionPath},
@@ -368,6 +406,7 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
     if (!clipList || clipList->empty()) {
         throw Error(source + ": \"clips\" must be a non-empty list");
     }
+    std::map<std::string, TextureUse> textures;
     for (size_t i = 0; i < clipList->size(); ++i) {
         const std::string at = source + ": clips[" + std::to_string(i) + "]";
         AnimationJson item((*clipList)[i], at);
@@ -385,10 +424,12 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
             throw Error(at + " (" + clip.name + "): \"length\" must be given and not negative");
         }
         clip.loop = item.Bool("loop", false);
+        clip.firstRow = static_cast<int>(item.Number("firstRow", 0));
         const std::string where = at + " (" + clip.name + ")";
-        clip.positions =
-            LoadTexture(item.String("positions"), vertexCount, clip.frames, where + " positions");
-        clip.normals = LoadTexture(item.String("normals"), vertexCount, clip.frames, where + " normals");
+        clip.positions = LoadTexture(item.String("positions"), vertexCount, clip.firstRow, clip.frames,
+                                     where + " positions", textures);
+        clip.normals = LoadTexture(item.String("normals"), vertexCount, clip.firstRow, clip.frames,
+                                   where + " normals", textures);
         item.RejectUnknown();
         bake.clips.push_back(std::move(clip));
     }
@@ -399,13 +440,21 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
         bake.inputsHash = item.String("hash");
         item.RejectUnknown();
     }
+    for (const auto& [path, use] : textures) {
+        if (use.rowsUsed != use.texture->height()) {
+            throw Error(source + ": texture " + path + " has " + std::to_string(use.texture->height()) +
+                        " rows, its clips' frames add up to " + std::to_string(use.rowsUsed));
+        }
+    }
     fields.RejectUnknown();
     // The shader reads every pose from the textures; the mesh keeps the first for culling.
-    const Image& first = bake.clips.front().positions->pixels();
-    const Image& firstNormals = bake.clips.front().normals->pixels();
+    const Clip& firstClip = bake.clips.front();
+    const Image& first = firstClip.positions->pixels();
+    const Image& firstNormals = firstClip.normals->pixels();
     for (int v = 0; v < vertexCount; ++v) {
-        mesh->positions.push_back(bake.boundsMin + Decode(first.GetPixel(v, 0)) * bake.boundsSize);
-        const glm::vec3 normal = Decode(firstNormals.GetPixel(v, 0)) * 2.0f - 1.0f;
+        mesh->positions.push_back(bake.boundsMin +
+                                  Decode(first.GetPixel(v, firstClip.firstRow)) * bake.boundsSize);
+        const glm::vec3 normal = Decode(firstNormals.GetPixel(v, firstClip.firstRow)) * 2.0f - 1.0f;
         mesh->normals.push_back(glm::length(normal) > 1e-3f ? glm::normalize(normal) : glm::vec3(0, 1, 0));
     }
     mesh->uvs.assign(vertexCount, glm::vec2(0.0f));

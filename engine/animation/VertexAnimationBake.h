@@ -19,9 +19,11 @@ class Animator;
 class GameObject;
 
 // An animated object baked for the "VertexAnimation" shader: one mesh holding every drawn part
-// (their material colours in its vertex colours), and per clip a position and a normal texture
-// with one column per vertex and one row per frame, the first row at time 0 and the last at the
-// clip's length. Positions are stored as fractions of the bounds of every frame of every clip
+// (their material colours in its vertex colours), and a position and a normal texture with one
+// column per vertex and one row per frame of each clip, the clips one below the other (a clip's
+// first row at time 0, its last at its length). Sharing the textures, every clip of one figure
+// draws in the same instanced call. Positions are stored as fractions of the bounds of every frame of every
+// clip
 // ("_BoundsMin", "_BoundsSize"), normals as n / 2 + 1/2.
 //
 // The mesh carries a low-detail stand-in over the same vertices: each part's vertices merged on a
@@ -30,13 +32,14 @@ class GameObject;
 // The mesh ends in two vertices no triangle uses, at the corners of those bounds, so that culling
 // sees every pose the clips can take.
 //
-// On disk: <name>.json with the mesh's triangles (and the stand-in's) and colours, the bounds and the clips,
-// beside <name>_<clip>_Position.png and <name>_<clip>_Normal.png.
+// On disk: <name>.json with the mesh's triangles (and the stand-in's) and colours, the bounds and
+// the clips with their rows, beside <name>_Position.png and <name>_Normal.png.
 class VertexAnimationBake {
 public:
     struct Clip {
         std::string name;
         int frames = 0;
+        int firstRow = 0;  // where its frames start in the textures every clip of the bake shares
         float length = 0;
         bool loop = false;
         std::shared_ptr<Texture> positions;

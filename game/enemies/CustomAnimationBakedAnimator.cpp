@@ -178,6 +178,9 @@ void CustomAnimationBakedAnimator::StartState(int index) {
     own.SetTexture("_PosTex", state.AnimationInfo.PositionTexture);
     const auto* clip = bakeAsset ? bakeAsset->Find(state.AnimationInfo.AnimationName) : nullptr;
     own.SetFloat("_Hold", clip && !clip->loop ? 1.0f : 0.0f);
+    // Every clip of the bake shares its textures: the rows say which one plays (none: all rows).
+    own.SetFloat("_FirstRow", clip ? static_cast<float>(clip->firstRow) : 0.0f);
+    own.SetFloat("_Rows", clip ? static_cast<float>(clip->frames) : 0.0f);
     if (stopped) {
         stoppedLength = LengthOf(state);
         own.SetFloat("_DT", 0);

@@ -15,5 +15,5 @@ if [ ${#kinds[@]} -eq 0 ]; then
 fi
 for kind in "${kinds[@]}"; do
     "$bake" "Prefabs/Game/Enemy/Models/$kind" "Animations/Baked/Enemy/$kind" \
-        --controller Animations/Enemy/Enemy --fps 30 --coarse --assets "$root/assets" | head -1
+        --controller Animations/Enemy/Enemy --fps 20 --coarse --assets "$root/assets" | head -1
 done

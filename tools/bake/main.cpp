@@ -20,7 +20,7 @@ constexpr const char* kUsage =
     "usage: bake TEMPLATE OUTPUT [--controller PATH] [--fps N] [--coarse] [--assets DIR]\n"
     "  TEMPLATE  resource path of a template with an Animator (Prefabs/Demo/AnimatedFigure)\n"
     "  OUTPUT    resource path of the bake to write (Animations/Baked/Figure writes Figure.json and\n"
-    "            Figure_<clip>_Position.png / _Normal.png there)\n"
+    "            Figure_Position.png / _Normal.png, every clip's frames one below the other)\n"
     "  --controller  plays this controller's clips on the template's root (a model without an\n"
     "            Animator of its own, such as the enemy models sharing one rig)\n"
     "  --fps     frames sampled per second of each clip (30)\n"

@@ -62,12 +62,14 @@ TEST_F(BakedEnemyTest, EveryKindHasAFreshBakeOfItsModel) {
         // Every stored pose is the fresh one, to the textures' 8-bit steps.
         float worst = 0;
         for (const auto& clip : fresh.clips) {
+            const auto* kept = bake.Find(clip.name);
+            ASSERT_EQ(clip.frames, kept->frames) << kind << " " << clip.name;
             const Engine::Image& now = clip.positions->pixels();
-            const Engine::Image& stored = bake.Find(clip.name)->positions->pixels();
-            ASSERT_EQ(now.height, stored.height) << kind << " " << clip.name;
-            for (int row = 0; row < now.height; ++row) {
+            const Engine::Image& stored = kept->positions->pixels();
+            for (int row = 0; row < clip.frames; ++row) {
                 for (int v = 0; v < now.width; ++v) {
-                    const Engine::Color a = now.GetPixel(v, row), b = stored.GetPixel(v, row);
+                    const Engine::Color a = now.GetPixel(v, clip.firstRow + row),
+                                        b = stored.GetPixel(v, kept->firstRow + row);
                     worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
                 }
             }
@@ -102,7 +104,7 @@ TEST_F(BakedEnemyTest, BakingTwiceWritesIdenticalFiles) {
         EXPECT_EQ(first, second) << entry.path().filename();
         ++files;
     }
-    EXPECT_EQ(files, 15u) << "the JSON and two textures for each of the seven clips";
+    EXPECT_EQ(files, 3u) << "the JSON and the two textures all clips share";
 }
 
 }  // namespace
