@@ -55,6 +55,7 @@ const char* const kKinds[] = {"Zenkel",    "Egg",         "Mochi",     "MilkShak
 class RouteWalker : public Engine::Component {
 public:
     std::shared_ptr<const std::vector<glm::vec3>> path;
+    float length = 1;  // of the path
     glm::vec3 side{0.0f};
     float walked = 0, speed = 1.2f;
 
@@ -76,7 +77,8 @@ public:
             }
         }
         walked += Engine::Time::deltaTime * speed;
-        float left = walked;
+        // Round and round, so the crowd stays spread over the route however long the run.
+        float left = std::fmod(walked, length);
         for (size_t i = 1; i < path->size(); ++i) {
             const glm::vec3 a = (*path)[i - 1], b = (*path)[i];
             const float length = glm::distance(a, b);
@@ -170,17 +172,22 @@ void PlaceWave(const Project::TerrainData& terrain, const std::string& mode, int
         }
     }
     const float spacing = total / float(count) * 2.0f;
+    float firstLength = 1;
     int made = 0;
     for (const auto& path : paths) {
         float length = 0;
         for (size_t i = 1; i < path->size(); ++i) {
             length += glm::distance((*path)[i - 1], (*path)[i]);
         }
+        if (path == paths.front()) {
+            firstLength = length;
+        }
         for (float at = 0; at < length && made < count; at += spacing) {
             for (int lane = 0; lane < 2 && made < count; ++lane, ++made) {
                 GameObject& enemy = Enemy(mode, kKinds[made % std::size(kKinds)], wave);
                 auto& walker = Walk(enemy, made);
                 walker.path = path;
+                walker.length = length;
                 walker.walked = at;
                 walker.side = glm::vec3(lane == 0 ? -0.3f : 0.3f, 0, 0);
             }
@@ -191,6 +198,7 @@ void PlaceWave(const Project::TerrainData& terrain, const std::string& mode, int
         GameObject& enemy = Enemy(mode, kKinds[made % std::size(kKinds)], wave);
         auto& walker = Walk(enemy, made);
         walker.path = paths.front();
+        walker.length = firstLength;
         walker.walked = float(made % 50) * 0.4f;
     }
 }
