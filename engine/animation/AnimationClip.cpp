@@ -81,6 +81,7 @@ AnimationClip AnimationClip::Parse(const Json& json, const std::string& source) 
     AnimationClip clip;
     clip.name = fields.String("name");
     clip.loop = fields.Bool("loop", false);
+    clip.additive = fields.Bool("additive", false);
     const Json* list = fields.List("curves");
     if (!list || list->empty()) {
         throw Error(source + ": \"curves\" must be a non-empty list");

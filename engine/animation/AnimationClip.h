@@ -15,7 +15,9 @@ namespace Engine {
 //     }
 // Each key is [time, x, y, z]; "position", "rotation" (Euler degrees) and "scale" interpolate
 // linearly. "path" is relative to the animated object ("" is the object itself). "length"
-// defaults to the last key's time.
+// defaults to the last key's time. An "additive" clip keys changes to each child's rest pose
+// (positions added, rotations turned after the rest one, scales multiplied), so one clip moves
+// figures whose parts sit in different places alike.
 class AnimationClip {
 public:
     enum class Property { Position, Rotation, Scale };
@@ -34,6 +36,7 @@ public:
     std::string name;
     float length = 0;
     bool loop = false;
+    bool additive = false;
     std::vector<Curve> curves;
 
     // Clip time of `time` seconds of play: wrapped when looping, else held at the ends.

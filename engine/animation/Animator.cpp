@@ -275,26 +275,32 @@ void Animator::Pose(const AnimationClip& clip, float time) {
         if (!target) {
             continue;
         }
-        const glm::vec3 value = clip.curves[i].Sample(time);
+        const Binding& rest = bindings[binding];
+        const glm::vec3 key = clip.curves[i].Sample(time);
         // Unchanged values are not written, so still children keep their cached matrices.
         switch (clip.curves[i].property) {
-            case AnimationClip::Property::Position:
+            case AnimationClip::Property::Position: {
+                const glm::vec3 value = clip.additive ? rest.restVector + key : key;
                 if (target->localPosition() != value) {
                     target->SetLocalPosition(value);
                 }
                 break;
+            }
             case AnimationClip::Property::Rotation: {
-                const glm::quat rotation = glm::normalize(Transform::FromEuler(value));
+                const glm::quat turn = Transform::FromEuler(key);
+                const glm::quat rotation = glm::normalize(clip.additive ? rest.restRotation * turn : turn);
                 if (target->localRotation() != rotation) {
                     target->SetLocalRotation(rotation);
                 }
                 break;
             }
-            case AnimationClip::Property::Scale:
+            case AnimationClip::Property::Scale: {
+                const glm::vec3 value = clip.additive ? rest.restVector * key : key;
                 if (target->localScale() != value) {
                     target->SetLocalScale(value);
                 }
                 break;
+            }
         }
     }
 }

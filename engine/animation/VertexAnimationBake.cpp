@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "engine/animation/AnimationJson.h"
 #include "engine/animation/Animator.h"
@@ -61,6 +63,51 @@ std::shared_ptr<Mesh> Combined(const std::vector<Piece>& pieces, const glm::mat4
     return mesh;
 }
 
+// A stand-in over the same vertices (so the same texture columns) with each part's vertices
+// merged on a grid of `cell` units, at least three cells across the part so small ones such as
+// eyes keep a shape; the renderer draws it where the figure covers few pixels and in the shadow map.
+std::vector<uint32_t> MergedIndices(const Mesh& rest, const std::vector<Piece>& pieces, float cell) {
+    std::vector<uint32_t> representative(rest.positions.size());
+    size_t start = 0;
+    for (const Piece& piece : pieces) {
+        const size_t end = start + piece.mesh->positions.size();
+        glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        for (size_t v = start; v < end; ++v) {
+            lo = glm::min(lo, rest.positions[v]);
+            hi = glm::max(hi, rest.positions[v]);
+        }
+        const glm::vec3 extent = hi - lo;
+        const float size = std::max({extent.x, extent.y, extent.z, 1e-4f});
+        const float step = std::min(cell, size / 3.0f);
+        std::map<std::tuple<int, int, int>, uint32_t> first;
+        for (size_t v = start; v < end; ++v) {
+            const glm::ivec3 at(glm::floor((rest.positions[v] - lo) / step));
+            representative[v] = first.try_emplace({at.x, at.y, at.z}, static_cast<uint32_t>(v)).first->second;
+        }
+        start = end;
+    }
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i + 2 < rest.indices.size(); i += 3) {
+        const uint32_t a = representative[rest.indices[i]], b = representative[rest.indices[i + 1]],
+                       c = representative[rest.indices[i + 2]];
+        if (a != b && b != c && a != c) {
+            indices.insert(indices.end(), {a, b, c});
+        }
+    }
+    return indices;
+}
+
+// The stand-in shares the mesh's vertices; only its triangles differ.
+void AttachLowDetail(Mesh& mesh, std::vector<uint32_t> indices, float error) {
+    if (indices.empty()) {
+        return;
+    }
+    auto low = std::make_shared<Mesh>(mesh);
+    low->indices = std::move(indices);
+    mesh.lowDetail = std::move(low);
+    mesh.lowDetailError = error;
+}
+
 Color Encode(const glm::vec3& fraction) {
     return {fraction.x, fraction.y, fraction.z, 1.0f};
 }
@@ -92,23 +139,39 @@ glm::vec3 ReadVector(AnimationJson& fields, const char* name, const std::string&
     return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
 }
 
-std::shared_ptr<Texture> LoadTexture(const std::string& path, int width, int height,
-                                     const std::string& where) {
+// Textures are loaded once per bake however many clips share them; `rowsUsed` counts the rows
+// the clips cover so that one left uncovered (or covered twice) is caught.
+struct TextureUse {
+    std::shared_ptr<Texture> texture;
+    int rowsUsed = 0;
+};
+
+std::shared_ptr<Texture> LoadTexture(const std::string& path, int width, int firstRow, int frames,
+                                     const std::string& where, std::map<std::string, TextureUse>& loaded) {
     if (path.empty()) {
         throw Error(where + " names no texture");
     }
-    const auto image = Resources::LoadImage(path);
-    if (!image) {
-        throw Error(where + ": texture not found: " + path);
+    TextureUse& use = loaded[path];
+    if (!use.texture) {
+        const auto image = Resources::LoadImage(path);
+        if (!image) {
+            throw Error(where + ": texture not found: " + path);
+        }
+        if (image->width != width) {
+            throw Error(where + ": texture " + path + " is " + std::to_string(image->width) + " x " +
+                        std::to_string(image->height) + ", not " + std::to_string(width) + " vertices wide");
+        }
+        use.texture = Texture::Load(path);
+        use.texture->filter = Texture::Filter::Point;
     }
-    if (image->width != width || image->height != height) {
-        throw Error(where + ": texture " + path + " is " + std::to_string(image->width) + " x " +
-                    std::to_string(image->height) + ", not " + std::to_string(width) + " vertices x " +
-                    std::to_string(height) + " frames");
+    const int height = use.texture->height();
+    if (firstRow < 0 || firstRow + frames > height) {
+        throw Error(where + ": rows " + std::to_string(firstRow) + " to " +
+                    std::to_string(firstRow + frames - 1) + " lie outside texture " + path + " of " +
+                    std::to_string(height) + " rows");
     }
-    auto texture = Texture::Load(path);
-    texture->filter = Texture::Filter::Point;
-    return texture;
+    use.rowsUsed += frames;
+    return use.texture;
 }
 
 }  // namespace
@@ -169,29 +232,38 @@ VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animat
     bake.boundsMin = lo;
     bake.boundsSize = glm::max(hi - lo, glm::vec3(1e-4f));
     bake.vertexCount = static_cast<int>(vertexCount);
+    std::vector<uint32_t> merged = MergedIndices(*rest, pieces, lowDetailCell);
     AddBoundsCorners(*rest, bake.boundsMin, bake.boundsSize);
+    AttachLowDetail(*rest, std::move(merged), lowDetailCell * 0.25f);
     bake.mesh = rest;
 
     const int width = static_cast<int>(vertexCount);
+    int rows = 0;
+    for (const Frames& clipFrames : sampled) {
+        rows += static_cast<int>(clipFrames.poses.size());
+    }
+    Image positions(width, rows), normals(width, rows);
+    int firstRow = 0;
     for (size_t c = 0; c < clipList.size(); ++c) {
         const auto& poses = sampled[c].poses;
         const int frames = static_cast<int>(poses.size());
-        Image positions(width, frames), normals(width, frames);
         for (int row = 0; row < frames; ++row) {
             for (int v = 0; v < width; ++v) {
-                positions.SetPixel(v, row,
+                positions.SetPixel(v, firstRow + row,
                                    Encode((poses[row]->positions[v] - bake.boundsMin) / bake.boundsSize));
-                normals.SetPixel(v, row, Encode(poses[row]->normals[v] * 0.5f + 0.5f));
+                normals.SetPixel(v, firstRow + row, Encode(poses[row]->normals[v] * 0.5f + 0.5f));
             }
         }
-        Clip clip{clipList[c]->name,
-                  frames,
-                  clipList[c]->length,
-                  clipList[c]->loop,
-                  std::make_shared<Texture>(std::move(positions), clipList[c]->name + " positions"),
-                  std::make_shared<Texture>(std::move(normals), clipList[c]->name + " normals")};
-        clip.positions->filter = clip.normals->filter = Texture::Filter::Point;
-        bake.clips.push_back(std::move(clip));
+        bake.clips.push_back(
+            {clipList[c]->name, frames, firstRow, clipList[c]->length, clipList[c]->loop, nullptr, nullptr});
+        firstRow += frames;
+    }
+    auto positionTexture = std::make_shared<Texture>(std::move(positions), root.name + " positions");
+    auto normalTexture = std::make_shared<Texture>(std::move(normals), root.name + " normals");
+    positionTexture->filter = normalTexture->filter = Texture::Filter::Point;
+    for (Clip& clip : bake.clips) {
+        clip.positions = positionTexture;
+        clip.normals = normalTexture;
     }
     return bake;
 }
@@ -203,6 +275,9 @@ bool VertexAnimationBake::Save(const std::filesystem::path& assetRoot, const std
     json["boundsMin"] = {boundsMin.x, boundsMin.y, boundsMin.z};
     json["boundsSize"] = {boundsSize.x, boundsSize.y, boundsSize.z};
     json["indices"] = mesh->indices;
+    if (mesh->lowDetail) {
+        json["lowDetail"] = {{"error", mesh->lowDetailError}, {"indices", mesh->lowDetail->indices}};
+    }
     // Runs of one colour: a part's vertices share its material's.
     Json colours = Json::array();
     const auto drawn = static_cast<size_t>(vertexCount);
@@ -215,19 +290,41 @@ bool VertexAnimationBake::Save(const std::filesystem::path& assetRoot, const std
         i = end;
     }
     json["colors"] = colours;
+    if (inputs) {
+        json["inputs"] = {{"template", inputs->templatePath},
+                          {"controller", inputs->controllerPath},
+                          {"fps", inputs->framesPerSecond},
+                          {"coarse", inputs->coarse},
+                          {"hash", inputsHash}};
+    }
     json["clips"] = Json::array();
     const std::filesystem::path base = assetRoot / resourcePath;
     std::error_code made;
     std::filesystem::create_directories(base.parent_path(), made);
+    // Textures shared by clips are written once, under the bake's name when they are the first clip's.
+    std::map<const Texture*, std::string> written;
+    const auto write = [&](const std::shared_ptr<Texture>& texture, const std::string& clip,
+                           const char* kind) {
+        auto [at, fresh] = written.try_emplace(texture.get());
+        if (fresh) {
+            at->second = texture == clips.front().positions || texture == clips.front().normals
+                             ? resourcePath + "_" + kind
+                             : TexturePath(resourcePath, clip, kind);
+            if (!texture->pixels().SavePng(assetRoot / (at->second + ".png"), error)) {
+                return std::string();
+            }
+        }
+        return at->second;
+    };
     for (const Clip& clip : clips) {
-        const std::string positionPath = TexturePath(resourcePath, clip.name, "Position");
-        const std::string normalPath = TexturePath(resourcePath, clip.name, "Normal");
-        if (!clip.positions->pixels().SavePng(assetRoot / (positionPath + ".png"), error) ||
-            !clip.normals->pixels().SavePng(assetRoot / (normalPath + ".png"), error)) {
+        const std::string positionPath = write(clip.positions, clip.name, "Position");
+        const std::string normalPath = write(clip.normals, clip.name, "Normal");
+        if (positionPath.empty() || normalPath.empty()) {
             return false;
         }
         json["clips"].push_back({{"name", clip.name},
                                  {"frames", clip.frames},
+                                 {"firstRow", clip.firstRow},
                                  {"length", clip.length},
                                  {"loop", clip.loop},
                                  {"positions", positionPath},
@@ -271,6 +368,24 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
         }
         mesh->indices.push_back(index.get<uint32_t>());
     }
+    std::vector<uint32_t> lowIndices;
+    float lowError = 0;
+    if (const Json* low = fields.Raw("lowDetail")) {
+        AnimationJson item(*low, source + ": lowDetail");
+        lowError = item.Number("error", 0);
+        const Json* list = item.List("indices");
+        if (!list || list->size() % 3 != 0) {
+            throw Error(source + ": lowDetail \"indices\" must list three vertices per triangle");
+        }
+        for (const Json& index : *list) {
+            if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() >= vertexCount) {
+                throw Error(source + ": lowDetail \"indices\" holds " + index.dump() +
+                            ", not a vertex from 0 to " + std::to_string(vertexCount - 1));
+            }
+            lowIndices.push_back(index.get<uint32_t>());
+        }
+        item.RejectUnknown();
+    }
     const Json* colours = fields.List("colors");
     for (size_t i = 0; colours && i < colours->size(); ++i) {
         const Json& run = (*colours)[i];
@@ -291,6 +406,7 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
     if (!clipList || clipList->empty()) {
         throw Error(source + ": \"clips\" must be a non-empty list");
     }
+    std::map<std::string, TextureUse> textures;
     for (size_t i = 0; i < clipList->size(); ++i) {
         const std::string at = source + ": clips[" + std::to_string(i) + "]";
         AnimationJson item((*clipList)[i], at);
@@ -308,24 +424,42 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
             throw Error(at + " (" + clip.name + "): \"length\" must be given and not negative");
         }
         clip.loop = item.Bool("loop", false);
+        clip.firstRow = static_cast<int>(item.Number("firstRow", 0));
         const std::string where = at + " (" + clip.name + ")";
-        clip.positions =
-            LoadTexture(item.String("positions"), vertexCount, clip.frames, where + " positions");
-        clip.normals = LoadTexture(item.String("normals"), vertexCount, clip.frames, where + " normals");
+        clip.positions = LoadTexture(item.String("positions"), vertexCount, clip.firstRow, clip.frames,
+                                     where + " positions", textures);
+        clip.normals = LoadTexture(item.String("normals"), vertexCount, clip.firstRow, clip.frames,
+                                   where + " normals", textures);
         item.RejectUnknown();
         bake.clips.push_back(std::move(clip));
     }
+    if (const Json* recorded = fields.Raw("inputs")) {
+        AnimationJson item(*recorded, source + ": inputs");
+        bake.inputs = BakeInputs{item.String("template"), item.String("controller"), item.Number("fps", 30),
+                                 item.Bool("coarse", false)};
+        bake.inputsHash = item.String("hash");
+        item.RejectUnknown();
+    }
+    for (const auto& [path, use] : textures) {
+        if (use.rowsUsed != use.texture->height()) {
+            throw Error(source + ": texture " + path + " has " + std::to_string(use.texture->height()) +
+                        " rows, its clips' frames add up to " + std::to_string(use.rowsUsed));
+        }
+    }
     fields.RejectUnknown();
     // The shader reads every pose from the textures; the mesh keeps the first for culling.
-    const Image& first = bake.clips.front().positions->pixels();
-    const Image& firstNormals = bake.clips.front().normals->pixels();
+    const Clip& firstClip = bake.clips.front();
+    const Image& first = firstClip.positions->pixels();
+    const Image& firstNormals = firstClip.normals->pixels();
     for (int v = 0; v < vertexCount; ++v) {
-        mesh->positions.push_back(bake.boundsMin + Decode(first.GetPixel(v, 0)) * bake.boundsSize);
-        const glm::vec3 normal = Decode(firstNormals.GetPixel(v, 0)) * 2.0f - 1.0f;
+        mesh->positions.push_back(bake.boundsMin +
+                                  Decode(first.GetPixel(v, firstClip.firstRow)) * bake.boundsSize);
+        const glm::vec3 normal = Decode(firstNormals.GetPixel(v, firstClip.firstRow)) * 2.0f - 1.0f;
         mesh->normals.push_back(glm::length(normal) > 1e-3f ? glm::normalize(normal) : glm::vec3(0, 1, 0));
     }
     mesh->uvs.assign(vertexCount, glm::vec2(0.0f));
     AddBoundsCorners(*mesh, bake.boundsMin, bake.boundsSize);
+    AttachLowDetail(*mesh, std::move(lowIndices), lowError);
     bake.mesh = std::move(mesh);
     return bake;
 }

@@ -4,10 +4,12 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/BakeInputs.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -17,21 +19,27 @@ class Animator;
 class GameObject;
 
 // An animated object baked for the "VertexAnimation" shader: one mesh holding every drawn part
-// (their material colours in its vertex colours), and per clip a position and a normal texture
-// with one column per vertex and one row per frame, the first row at time 0 and the last at the
-// clip's length. Positions are stored as fractions of the bounds of every frame of every clip
+// (their material colours in its vertex colours), and a position and a normal texture with one
+// column per vertex and one row per frame of each clip, the clips one below the other (a clip's
+// first row at time 0, its last at its length). Sharing the textures, every clip of one figure
+// draws in the same instanced call. Positions are stored as fractions of the bounds of every frame of every
+// clip
 // ("_BoundsMin", "_BoundsSize"), normals as n / 2 + 1/2.
+//
+// The mesh carries a low-detail stand-in over the same vertices: each part's vertices merged on a
+// grid of `lowDetailCell` units, for figures far off and for the shadow map.
 //
 // The mesh ends in two vertices no triangle uses, at the corners of those bounds, so that culling
 // sees every pose the clips can take.
 //
-// On disk: <name>.json with the mesh's triangles and colours, the bounds and the clips, beside
-// <name>_<clip>_Position.png and <name>_<clip>_Normal.png.
+// On disk: <name>.json with the mesh's triangles (and the stand-in's) and colours, the bounds and
+// the clips with their rows, beside <name>_Position.png and <name>_Normal.png.
 class VertexAnimationBake {
 public:
     struct Clip {
         std::string name;
         int frames = 0;
+        int firstRow = 0;  // where its frames start in the textures every clip of the bake shares
         float length = 0;
         bool loop = false;
         std::shared_ptr<Texture> positions;
@@ -44,6 +52,10 @@ public:
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsSize{1.0f};
     std::vector<Clip> clips;
+    // What it was baked from and the hash of those sources then ("inputs" in the JSON), when the
+    // baker recorded them.
+    std::optional<BakeInputs> inputs;
+    std::string inputsHash;
 
     const Clip* Find(std::string_view clipName) const;
 
@@ -55,6 +67,7 @@ public:
     static VertexAnimationBake Bake(GameObject& root, Animator& animator, float framesPerSecond,
                                     bool coarse = false);
     static constexpr int maxVertices = 8192;
+    static constexpr float lowDetailCell = 0.12f;
 
     // Writes the files under the asset root at `resourcePath` ("Animations/Baked/Walker" ->
     // assets/Animations/Baked/Walker.json, ...). False with `error` filled on failure.

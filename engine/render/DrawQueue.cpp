@@ -98,6 +98,12 @@ bool Refresh(const MeshRenderer& renderer, DrawQueue::RendererCache& cache) {
         cache.materialRevision = material->revision();
         cache.clipStart = material->GetFloat("_DT");
         cache.clipLength = material->GetFloat("_Length");
+        // The rows of the clip and whether it holds its end, packed for the shader: the magnitude
+        // less one is first row * 4096 + rows (0: the whole texture), negative holds.
+        const float rows = material->GetFloat("_Rows") > 0
+                               ? material->GetFloat("_FirstRow") * 4096.0f + material->GetFloat("_Rows")
+                               : 0.0f;
+        cache.clipRows = material->GetFloat("_Hold") > 0.5f ? -(rows + 1.0f) : rows + 1.0f;
         const Texture* positions = material->GetTexture("_PosTex").get();
         const Texture* normals = material->GetTexture("_NormTex").get();
         if (positions != cache.positionTexture || normals != cache.normalTexture) {
@@ -244,7 +250,8 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         data.model = cache.model;
         data.normal = cache.normal;
         data.color = {color.r, color.g, color.b, color.a};
-        data.params = {cache.clipStart, cache.clipLength, item.renderer->receiveShadows ? 1.0f : 0.0f, 0.0f};
+        data.params = {cache.clipStart, cache.clipLength, item.renderer->receiveShadows ? 1.0f : 0.0f,
+                       cache.clipRows};
     };
     for (const Visible& item : visible) {
         write(item, cursor[groupOfKey[item.key]]++);

@@ -45,7 +45,7 @@ public:
         const Texture* positionTexture = nullptr;
         const Texture* normalTexture = nullptr;
         bool transparent = false;
-        float clipStart = 0.0f, clipLength = 0.0f;
+        float clipStart = 0.0f, clipLength = 0.0f, clipRows = 1.0f;
         uint32_t keyEpoch = ~0u;
         int key = -1, lowDetailKey = -1;  // -1: nothing to draw
         uint32_t worldRevision = ~0u;

@@ -9,7 +9,8 @@ struct InstanceData {
     glm::mat4 model;
     glm::mat3 normal;
     glm::vec4 color;
-    glm::vec4 params;  // clip start time, clip length, receives shadows, unused
+    glm::vec4 params;  // clip start time, clip length, receives shadows, clip rows and hold
+                       // (DrawQueue packs them)
 };
 
 }  // namespace Engine

@@ -14,8 +14,11 @@ namespace Engine {
 class Texture;
 
 // How a surface is drawn: a built-in shader by name ("Standard" lit and shadowed, "Unlit",
-// "VertexAnimation" playing a baked clip from "_PosTex", "_NormTex", "_Length" and "_DT"), a colour,
-// a main texture and named properties. Copy a shared material before changing it for one object.
+// "VertexAnimation" playing a baked clip from "_PosTex", "_NormTex", "_Length" and "_DT", on the
+// rows "_FirstRow" to "_FirstRow" + "_Rows" - 1 (all rows when "_Rows" is 0), held on its last
+// frame once played when "_Hold" is 1, stopped at the phase "_DT" when "_Length" is negative), a
+// colour, a main texture and named properties. Copy a shared material before changing it for one
+// object.
 class Material {
 public:
     explicit Material(std::string shaderName = "Standard", Color tint = Color::white());

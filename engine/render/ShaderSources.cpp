@@ -27,6 +27,26 @@ uniform sampler2D _NormTex;
 uniform vec4 _BoundsMin;
 uniform vec4 _BoundsSize;
 uniform float uTime;
+// The texture row an instance shows, fractional between two frames. x is the start time and y the
+// length of one pass (negative: the clock stands at the phase in x); |w| - 1 is the clip's first
+// row * 4096 + its rows (0: every row), and a negative w holds a one-shot on its last row.
+float ClipRow(vec4 clip, int textureRows) {
+    float code = abs(clip.w) - 1.0;
+    float rows = mod(code, 4096.0);
+    float first = floor(code / 4096.0);
+    if (rows < 1.0) {
+        rows = float(textureRows);
+        first = 0.0;
+    }
+    float phase = 0.0;
+    if (clip.y < 0.0) {
+        phase = clamp(clip.x, 0.0, 1.0);
+    } else if (clip.y > 0.0) {
+        float passes = (uTime - clip.x) / clip.y;
+        phase = clip.w < 0.0 ? clamp(passes, 0.0, 1.0) : fract(passes);
+    }
+    return first + phase * (rows - 1.0);
+}
 #endif
 
 out vec3 vNormal;
@@ -41,8 +61,7 @@ void main() {
     vec3 normal = aNormal;
 #ifdef VERTEX_ANIMATION
     ivec2 bakeSize = textureSize(_PosTex, 0);
-    float phase = iParams.y > 0.0 ? fract((uTime - iParams.x) / iParams.y) : 0.0;
-    float frame = phase * float(bakeSize.y - 1);
+    float frame = ClipRow(iParams, bakeSize.y);
     int row0 = int(floor(frame));
     int row1 = min(row0 + 1, bakeSize.y - 1);
     float blend = frame - float(row0);
@@ -133,13 +152,32 @@ uniform sampler2D _PosTex;
 uniform vec4 _BoundsMin;
 uniform vec4 _BoundsSize;
 uniform float uTime;
+// The texture row an instance shows, fractional between two frames. x is the start time and y the
+// length of one pass (negative: the clock stands at the phase in x); |w| - 1 is the clip's first
+// row * 4096 + its rows (0: every row), and a negative w holds a one-shot on its last row.
+float ClipRow(vec4 clip, int textureRows) {
+    float code = abs(clip.w) - 1.0;
+    float rows = mod(code, 4096.0);
+    float first = floor(code / 4096.0);
+    if (rows < 1.0) {
+        rows = float(textureRows);
+        first = 0.0;
+    }
+    float phase = 0.0;
+    if (clip.y < 0.0) {
+        phase = clamp(clip.x, 0.0, 1.0);
+    } else if (clip.y > 0.0) {
+        float passes = (uTime - clip.x) / clip.y;
+        phase = clip.w < 0.0 ? clamp(passes, 0.0, 1.0) : fract(passes);
+    }
+    return first + phase * (rows - 1.0);
+}
 #endif
 void main() {
     vec3 position = aPosition;
 #ifdef VERTEX_ANIMATION
     ivec2 bakeSize = textureSize(_PosTex, 0);
-    float phase = iParams.y > 0.0 ? fract((uTime - iParams.x) / iParams.y) : 0.0;
-    int row = int(floor(phase * float(bakeSize.y - 1) + 0.5));
+    int row = int(floor(ClipRow(iParams, bakeSize.y) + 0.5));
     position = _BoundsMin.xyz + texelFetch(_PosTex, ivec2(gl_VertexID, row), 0).rgb * _BoundsSize.xyz;
 #endif
     gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(position, 1.0);

@@ -14,24 +14,34 @@ namespace Project {
 namespace {
 constexpr float loadingWaitSeconds = 1.0f;
 
-Engine::Sequence Load(std::shared_ptr<GameContext> context, std::function<void(GameView*)> done,
-                      std::function<void(const std::string&)> failed, bool& loading) {
-    // Without its screen the battle still loads; the fault is only logged.
-    Engine::Ref<LoadingScreenView> screen;
+// Without its screen the battle still loads; the fault is only logged.
+Engine::Ref<LoadingScreenView> ShowLoadingScreen(const std::string& title) {
     try {
-        screen = &LoadingScreenFactory::Instantiate(context->title);
+        return &LoadingScreenFactory::Instantiate(title);
     } catch (const std::exception& fault) {
         Engine::Log::Error(std::string("The loading screen could not be shown: ") + fault.what());
+        return {};
     }
-    co_await Engine::WaitForSecondsRealtime(loadingWaitSeconds);
-    GameView* battle = nullptr;
-    std::string reason;
+}
+
+// The battle, or null with the reason; kept out of the coroutine, whose frame may not hold a
+// handler on every compiler.
+GameView* Build(std::shared_ptr<GameContext> context, std::string& reason) {
     try {
-        battle = &GameFactory::Instantiate(context);
+        return &GameFactory::Instantiate(std::move(context));
     } catch (const std::exception& fault) {
         reason = fault.what();
         Engine::Log::Error("The battle could not be built: " + reason);
+        return nullptr;
     }
+}
+
+Engine::Sequence Load(std::shared_ptr<GameContext> context, std::function<void(GameView*)> done,
+                      std::function<void(const std::string&)> failed, bool& loading) {
+    Engine::Ref<LoadingScreenView> screen = ShowLoadingScreen(context->title);
+    co_await Engine::WaitForSecondsRealtime(loadingWaitSeconds);
+    std::string reason;
+    GameView* battle = Build(context, reason);
     if (battle) {
         co_await Engine::WaitForSecondsRealtime(loadingWaitSeconds);
     }

@@ -1,5 +1,6 @@
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationJson.h"
@@ -175,8 +176,54 @@ void CustomAnimationBakedAnimator::StartState(int index) {
     const BakedAnimation& state = _bakedAnimationInfos[index];
     own.SetTexture("_NormTex", state.AnimationInfo.NormalTexture);
     own.SetTexture("_PosTex", state.AnimationInfo.PositionTexture);
+    const auto* clip = bakeAsset ? bakeAsset->Find(state.AnimationInfo.AnimationName) : nullptr;
+    own.SetFloat("_Hold", clip && !clip->loop ? 1.0f : 0.0f);
+    // Every clip of the bake shares its textures: the rows say which one plays (none: all rows).
+    own.SetFloat("_FirstRow", clip ? static_cast<float>(clip->firstRow) : 0.0f);
+    own.SetFloat("_Rows", clip ? static_cast<float>(clip->frames) : 0.0f);
+    if (stopped) {
+        stoppedLength = LengthOf(state);
+        own.SetFloat("_DT", 0);
+        own.SetFloat("_Length", -1);
+        return;
+    }
     own.SetFloat("_Length", LengthOf(state));
     own.SetFloat("_DT", Now());
+}
+
+float CustomAnimationBakedAnimator::ShownPhase(const Engine::Material& own) const {
+    const float length = own.GetFloat("_Length");
+    if (length < 0) {
+        return own.GetFloat("_DT");
+    }
+    if (length == 0) {
+        return 0;
+    }
+    const float passes = (Now() - own.GetFloat("_DT")) / length;
+    return own.GetFloat("_Hold") > 0.5f ? std::clamp(passes, 0.0f, 1.0f) : passes - std::floor(passes);
+}
+
+void CustomAnimationBakedAnimator::OnDisable() {
+    Engine::Material* own = material();
+    if (stopped || !own) {
+        return;
+    }
+    const float phase = ShownPhase(*own);
+    stoppedLength = own->GetFloat("_Length");
+    own->SetFloat("_DT", phase);
+    own->SetFloat("_Length", -1);
+    stopped = true;
+}
+
+void CustomAnimationBakedAnimator::OnEnable() {
+    Engine::Material* own = material();
+    if (!stopped || !own) {
+        return;
+    }
+    stopped = false;
+    const float phase = own->GetFloat("_DT");
+    own->SetFloat("_DT", Now() - phase * stoppedLength);
+    own->SetFloat("_Length", stoppedLength);
 }
 
 void CustomAnimationBakedAnimator::PlayDefault() {
@@ -248,6 +295,10 @@ void CustomAnimationBakedAnimator::SetFloat(const std::string& name, float value
         }
         Engine::Material* own = material();
         if (!own) {
+            return;
+        }
+        if (stopped) {
+            stoppedLength = LengthOf(*state);
             return;
         }
         // Re-timed at the pose it shows, so a speed that changes every frame does not make it jump.

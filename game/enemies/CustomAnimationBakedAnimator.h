@@ -23,6 +23,8 @@ namespace Project {
 // and "_DT" (game seconds since the scene loaded when the clip started) into its own copy of the
 // renderer's material, plays one-shots and returns to their TransitionBackKey state. Every
 // enemy using one bake shares its mesh and textures, so a crowd draws in one call per clip.
+// A clip that does not loop holds its last frame once played ("_Hold"); while the animator is
+// disabled (a paused enemy) the shader's clock stands still at the pose it showed.
 //
 // Template: {"type": "CustomAnimationBakedAnimator", "bake": "Animations/Baked/Walker",
 //   "_defaultAnimation": "Walk", "_floatParameters": [{"ParameterName": "WalkingSpeed", "Value": 1}],
@@ -53,6 +55,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Bind(CustomAnimationBakedAnimator& animator, Engine::FieldReader& fields);
 
@@ -63,11 +67,15 @@ private:
     void StartState(int index);
     Engine::Sequence Change(int index);
     void SetUpRenderer();
+    // The phase the shader shows now, 0 to 1 through the clip.
+    float ShownPhase(const Engine::Material& own) const;
 
     std::shared_ptr<const Engine::VertexAnimationBake> bakeAsset;
     Engine::Ref<Engine::MeshRenderer> renderer;
     Engine::SequenceHandle changeSequence;
     int _currentBakedAnimation = -1;
+    bool stopped = false;     // the clock stands still: "_DT" holds the phase, "_Length" is -1
+    float stoppedLength = 0;  // the "_Length" to go on with
 };
 
 }  // namespace Project

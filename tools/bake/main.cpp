@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/BakeInputs.h"
 #include "engine/animation/VertexAnimationBake.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
@@ -16,15 +17,18 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bake TEMPLATE OUTPUT [--fps N] [--coarse] [--assets DIR]\n"
+    "usage: bake TEMPLATE OUTPUT [--controller PATH] [--fps N] [--coarse] [--assets DIR]\n"
     "  TEMPLATE  resource path of a template with an Animator (Prefabs/Demo/AnimatedFigure)\n"
     "  OUTPUT    resource path of the bake to write (Animations/Baked/Figure writes Figure.json and\n"
-    "            Figure_<clip>_Position.png / _Normal.png there)\n"
+    "            Figure_Position.png / _Normal.png, every clip's frames one below the other)\n"
+    "  --controller  plays this controller's clips on the template's root (a model without an\n"
+    "            Animator of its own, such as the enemy models sharing one rig)\n"
     "  --fps     frames sampled per second of each clip (30)\n"
     "  --coarse  bake the parts' low-detail stand-ins: fewer vertices, alike where figures are small\n"
     "  --assets  the asset root (the build's own by default)\n";
 
-int Bake(const std::string& templatePath, const std::string& output, float fps, bool coarse) {
+int Bake(const Engine::BakeInputs& inputs, const std::string& output) {
+    const std::string& templatePath = inputs.templatePath;
     Engine::Application app(Engine::RunMode::Headless);
     Engine::EngineOptions options;
     options.graphics = false;
@@ -32,10 +36,19 @@ int Bake(const std::string& templatePath, const std::string& output, float fps, 
     Project::RegisterGameComponents();
     Engine::GameObject& root = Engine::Templates::Instantiate(templatePath);
     Engine::Animator* animator = root.GetComponentInChildren<Engine::Animator>();
-    if (!animator) {
-        throw Engine::Error(templatePath + " has no Animator to bake");
+    if (!inputs.controllerPath.empty()) {
+        if (!animator) {
+            animator = &root.AddComponent<Engine::Animator>();
+        }
+        animator->SetController(Engine::AnimatorController::Load(inputs.controllerPath));
     }
-    const auto bake = Engine::VertexAnimationBake::Bake(animator->gameObject(), *animator, fps, coarse);
+    if (!animator) {
+        throw Engine::Error(templatePath + " has no Animator to bake (give --controller)");
+    }
+    auto bake = Engine::VertexAnimationBake::Bake(animator->gameObject(), *animator, inputs.framesPerSecond,
+                                                  inputs.coarse);
+    bake.inputs = inputs;
+    bake.inputsHash = inputs.Hash();
     std::string error;
     if (!bake.Save(Engine::Resources::Root(), output, &error)) {
         throw Engine::Error("cannot write " + output + ": " + error);
@@ -56,21 +69,22 @@ int Bake(const std::string& templatePath, const std::string& output, float fps, 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> positional;
-    float fps = 30;
-    bool coarse = false;
+    Engine::BakeInputs inputs;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--fps" && i + 1 < args.size()) {
             try {
-                fps = std::stof(args[++i]);
+                inputs.framesPerSecond = std::stof(args[++i]);
             } catch (const std::exception&) {
-                fps = 0;
+                inputs.framesPerSecond = 0;
             }
-            if (!(fps >= 1 && fps <= 240)) {
+            if (!(inputs.framesPerSecond >= 1 && inputs.framesPerSecond <= 240)) {
                 std::fprintf(stderr, "bake: --fps must be a number from 1 to 240, not %s\n", args[i].c_str());
                 return 2;
             }
         } else if (args[i] == "--coarse") {
-            coarse = true;
+            inputs.coarse = true;
+        } else if (args[i] == "--controller" && i + 1 < args.size()) {
+            inputs.controllerPath = args[++i];
         } else if (args[i] == "--assets" && i + 1 < args.size()) {
             Engine::Resources::SetRoot(args[++i]);
         } else if (!args[i].empty() && args[i][0] == '-') {
@@ -85,7 +99,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return Bake(positional[0], positional[1], fps, coarse);
+        inputs.templatePath = positional[0];
+        return Bake(inputs, positional[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bake: %s\n", e.what());
         return 1;

@@ -161,3 +161,33 @@ TEST_F(AnimatorTest, TemplatesNameTheController) {
 }
 
 }  // namespace
+
+// One additive clip shared by figures whose parts rest in different places; a part the clip
+// names but a figure lacks (no legs on a dish) is skipped.
+TEST_F(AnimatorTest, AdditiveClipsMoveEachFigureFromItsOwnRestPose) {
+    const auto clip = Engine::AnimationClip::Parse(nlohmann::ordered_json::parse(R"({
+        "name": "Bob", "additive": true, "length": 1, "curves": [
+        {"path": "Arm", "position": [[0, 0, 0, 0], [1, 0, 2, 0]], "rotation": [[0, 0, 0, 0], [1, 0, 0, 90]],
+         "scale": [[0, 1, 1, 1], [1, 1, 0.5, 1]]},
+        {"path": "Tail", "position": [[0, 0, 0, 0], [1, 0, 1, 0]]}]})"),
+                                                   "Bob");
+    arm->SetLocalPosition({3, 1, 0});
+    arm->SetLocalScale({2, 2, 2});
+    std::vector<std::string> warnings;
+    auto previous =
+        Engine::Log::SetSink([&](Engine::LogLevel, std::string_view m) { warnings.emplace_back(m); });
+    animator->Sample(clip, 0.5f);
+    Engine::Log::SetSink(previous);
+    EXPECT_NEAR(arm->localPosition().x, 3, 1e-5f);
+    EXPECT_NEAR(arm->localPosition().y, 2, 1e-5f);
+    EXPECT_NEAR(arm->localScale().y, 1.5f, 1e-5f);
+    EXPECT_NEAR(arm->localScale().x, 2, 1e-5f);
+    // Turned 45 degrees about Z after its rest turn of 30 about Y.
+    const glm::quat expected =
+        Engine::Transform::FromEuler({0, 30, 0}) * Engine::Transform::FromEuler({0, 0, 45});
+    EXPECT_NEAR(std::abs(glm::dot(arm->localRotation(), expected)), 1, 1e-5f);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"Tail\""), std::string::npos) << warnings[0];
+    animator->Sample(clip, 0);
+    EXPECT_NEAR(arm->localPosition().y, 1, 1e-5f) << "keys of zero leave the rest pose";
+}

@@ -32,7 +32,8 @@ protected:
     }
     // Vertex `v` of clip `clip` at frame `row`, in the figure's space.
     glm::vec3 Position(const Engine::VertexAnimationBake& from, const char* clip, int v, int row) const {
-        const Engine::Color c = from.Find(clip)->positions->pixels().GetPixel(v, row);
+        const auto* baked = from.Find(clip);
+        const Engine::Color c = baked->positions->pixels().GetPixel(v, baked->firstRow + row);
         return from.boundsMin + glm::vec3(c.r, c.g, c.b) * from.boundsSize;
     }
     glm::vec3 Centre(const Engine::VertexAnimationBake& from, const char* clip, int first, int row) const {
@@ -64,17 +65,21 @@ TEST_F(VertexAnimationBakeTest, EveryClipBecomesOneRowPerFrameOfEveryVertex) {
     EXPECT_TRUE(
         std::all_of(bake.mesh->indices.begin(), bake.mesh->indices.end(), [](uint32_t i) { return i < 48; }));
     ASSERT_EQ(bake.clips.size(), 3u);
+    // The clips one below the other in one pair of textures.
     const struct {
         const char* name;
-        int frames;
-    } clips[] = {{"Idle", 31}, {"Walk", 31}, {"Swing", 16}};
+        int frames, firstRow;
+    } clips[] = {{"Idle", 31, 0}, {"Walk", 31, 31}, {"Swing", 16, 62}};
     for (const auto& clip : clips) {
         const auto* baked = bake.Find(clip.name);
         ASSERT_NE(baked, nullptr) << clip.name;
         EXPECT_EQ(baked->frames, clip.frames) << clip.name;
+        EXPECT_EQ(baked->firstRow, clip.firstRow) << clip.name;
+        EXPECT_EQ(baked->positions, bake.clips.front().positions);
+        EXPECT_EQ(baked->normals, bake.clips.front().normals);
         EXPECT_EQ(baked->positions->width(), 48);
-        EXPECT_EQ(baked->positions->height(), clip.frames);
-        EXPECT_EQ(baked->normals->height(), clip.frames);
+        EXPECT_EQ(baked->positions->height(), 78);
+        EXPECT_EQ(baked->normals->height(), 78);
     }
     EXPECT_EQ(bake.mesh->colors.front(), Engine::Color::red());
     EXPECT_EQ(bake.mesh->colors[47], Engine::Color::blue());
@@ -97,7 +102,7 @@ TEST_F(VertexAnimationBakeTest, EveryClipBecomesOneRowPerFrameOfEveryVertex) {
     EXPECT_NEAR(glm::length(corner), 0.5f * (2 - (8 / 30.0f - 0.25f) / 0.25f) * std::sqrt(3.0f), 3 * step);
     const Engine::Image& normals = bake.Find("Walk")->normals->pixels();
     for (int v = 0; v < 48; ++v) {
-        const Engine::Color n = normals.GetPixel(v, 7);
+        const Engine::Color n = normals.GetPixel(v, 31 + 7);
         EXPECT_NEAR(glm::length(glm::vec3(n.r, n.g, n.b) * 2.0f - 1.0f), 1, 0.02f) << "stored as n / 2 + 1/2";
     }
 }
@@ -105,8 +110,9 @@ TEST_F(VertexAnimationBakeTest, EveryClipBecomesOneRowPerFrameOfEveryVertex) {
 TEST_F(VertexAnimationBakeTest, SavedBakeLoadsBackSharedAndIdentical) {
     std::string error;
     ASSERT_TRUE(bake.Save(root, "Animations/Baked/Test", &error)) << error;
-    EXPECT_TRUE(std::filesystem::exists(root / "Animations/Baked/Test_Walk_Position.png"));
-    EXPECT_TRUE(std::filesystem::exists(root / "Animations/Baked/Test_Swing_Normal.png"));
+    EXPECT_TRUE(std::filesystem::exists(root / "Animations/Baked/Test_Position.png"));
+    EXPECT_TRUE(std::filesystem::exists(root / "Animations/Baked/Test_Normal.png"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Animations/Baked/Test_Walk_Position.png"));
     Engine::Resources::SetRoot(root);
     const auto loaded = Engine::VertexAnimationBake::Load("Animations/Baked/Test");
     EXPECT_EQ(loaded, Engine::VertexAnimationBake::Load("Animations/Baked/Test"));
@@ -122,10 +128,12 @@ TEST_F(VertexAnimationBakeTest, SavedBakeLoadsBackSharedAndIdentical) {
         EXPECT_EQ(loaded->clips[i].name, bake.clips[i].name);
         EXPECT_EQ(loaded->clips[i].length, bake.clips[i].length);
         EXPECT_EQ(loaded->clips[i].loop, bake.clips[i].loop);
+        EXPECT_EQ(loaded->clips[i].firstRow, bake.clips[i].firstRow);
+        EXPECT_EQ(loaded->clips[i].positions, loaded->clips[0].positions) << "loaded once, shared";
         EXPECT_EQ(loaded->clips[i].positions->pixels().rgba, bake.clips[i].positions->pixels().rgba);
         EXPECT_EQ(loaded->clips[i].normals->pixels().rgba, bake.clips[i].normals->pixels().rgba);
     }
-    EXPECT_EQ(loaded->clips[0].positions, Engine::Texture::Load("Animations/Baked/Test_Idle_Position"));
+    EXPECT_EQ(loaded->clips[0].positions, Engine::Texture::Load("Animations/Baked/Test_Position"));
 }
 
 TEST_F(VertexAnimationBakeTest, BrokenBakesNameTheFileAndTheFault) {
@@ -140,9 +148,11 @@ TEST_F(VertexAnimationBakeTest, BrokenBakesNameTheFileAndTheFault) {
         {"/vertexCount", 40, "Animations/Baked/Test: \"indices\" holds 40, not a vertex from 0 to 39"},
         {"/colors/0/0", 23, "Animations/Baked/Test: \"colors\" cover 47 vertices, not 48"},
         {"/clips/1/frames", 30,
-         "Animations/Baked/Test: clips[1] (Walk) positions: texture Animations/Baked/Test_Walk_Position is "
-         "48 x 31, "
-         "not 48 vertices x 30 frames"},
+         "Animations/Baked/Test: texture Animations/Baked/Test_Normal has 78 rows, its clips' frames add up "
+         "to 77"},
+        {"/clips/2/firstRow", 63,
+         "Animations/Baked/Test: clips[2] (Swing) positions: rows 63 to 78 lie outside texture "
+         "Animations/Baked/Test_Position of 78 rows"},
         {"/clips/2/normals", "Animations/Baked/Gone",
          "Animations/Baked/Test: clips[2] (Swing) normals: texture not found: Animations/Baked/Gone"},
         {"/boundsMin", Json::array({0, 0}), "Animations/Baked/Test: \"boundsMin\" must be [x, y, z]"},

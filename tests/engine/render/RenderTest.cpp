@@ -214,6 +214,51 @@ TEST_F(RenderTest, VertexAnimationPlaysTheBakedClip) {
     EXPECT_LT(frame.GetPixel(int(rest.x), int(rest.y)).r, 0.05f);
 }
 
+// A two-frame clip, the box at rest in the first and 3 units along +X in the last: a one-shot
+// held past its end shows the last, a stopped clock the phase in "_DT", a still clip the first.
+TEST_F(RenderTest, VertexAnimationHoldsTheEndAndStopsItsClock) {
+    LookingDown(12).backgroundColor = Engine::Color::black();
+    const auto box = Engine::Primitives::Get(Engine::PrimitiveKind::Box);
+    const int count = static_cast<int>(box->positions.size());
+    Engine::Image positions(count, 2), normals(count, 2);
+    const glm::vec3 boundsMin(-2, -2, -2), boundsSize(7, 7, 7);
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < count; ++i) {
+            const glm::vec3 p = (box->positions[i] + glm::vec3(3.0f * row, 0, 0) - boundsMin) / boundsSize;
+            positions.SetPixel(i, row, Engine::Color(p.x, p.y, p.z));
+            const glm::vec3 n = box->normals[i] * 0.5f + 0.5f;
+            normals.SetPixel(i, row, Engine::Color(n.x, n.y, n.z));
+        }
+    }
+    auto& renderer = Shape(Engine::PrimitiveKind::Box, {0, 0, 0}, "VertexAnimation");
+    auto& material = *renderer.material;
+    material.SetTexture("_PosTex", std::make_shared<Engine::Texture>(positions));
+    material.SetTexture("_NormTex", std::make_shared<Engine::Texture>(normals));
+    material.SetVector("_BoundsMin", glm::vec4(boundsMin, 0));
+    material.SetVector("_BoundsSize", glm::vec4(boundsSize, 0));
+    const struct {
+        float length, start, hold;
+        bool moved;
+    } cases[] = {
+        {1, -100, 1, true}, {-1, 0, 0, false}, {-1, 1, 0, true}, {-1, 1, 1, true}, {0, -100, 1, false}};
+    for (const auto& c : cases) {
+        material.SetFloat("_Length", c.length);
+        material.SetFloat("_DT", c.start);
+        material.SetFloat("_Hold", c.hold);
+        RunFrames(2);
+        const Engine::Image frame = graphics->CaptureFrame();
+        const Engine::Camera& camera = *Engine::Camera::main();
+        const glm::vec3 moved = camera.WorldToScreenPoint({3, 0.5f, 0});
+        const glm::vec3 rest = camera.WorldToScreenPoint({0, 0.5f, 0});
+        const bool showsMoved = frame.GetPixel(int(moved.x), int(moved.y)).r > 0.3f;
+        const bool showsRest = frame.GetPixel(int(rest.x), int(rest.y)).r > 0.3f;
+        EXPECT_EQ(showsMoved, c.moved)
+            << "length " << c.length << ", start " << c.start << ", hold " << c.hold;
+        EXPECT_EQ(showsRest, !c.moved)
+            << "length " << c.length << ", start " << c.start << ", hold " << c.hold;
+    }
+}
+
 TEST_F(RenderTest, InterfaceBatchesTexturesAndClipsPerQuad) {
     std::vector<std::shared_ptr<Engine::Texture>> labels;
     for (int i = 0; i < 16; ++i) {

@@ -104,10 +104,10 @@ TEST_F(BakedAnimationDrawTest, FiftyBakedFiguresWalkInOneDrawCallAndPoseAsBaked)
     }
     EXPECT_NE(quarter.rgba, threeQuarters.rgba);
 
-    // One figure swings: its clip draws in a call of its own, the hand where the swing has it.
+    // One figure swings: its clip shares the walk's textures and call, the hand where the swing has it.
     figures[0]->ChangeAnimation("Swing");
     RunFrames(24);
-    EXPECT_EQ(graphics->renderer().stats().drawCalls, 3);
+    EXPECT_EQ(graphics->renderer().stats().drawCalls, 2);
     const Engine::Image swing = graphics->CaptureFrame();
     Save(swing, "baked_swing.png");
     // 0.4 s in: the arm has turned 72 degrees, so the hand is at x -0.95 rather than above the arm.

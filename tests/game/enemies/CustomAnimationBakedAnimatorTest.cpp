@@ -108,6 +108,24 @@ TEST_F(CustomAnimationBakedAnimatorTest, ASpeedChangeKeepsThePoseItShows) {
     EXPECT_NEAR((now - StartedAt()) / Length(), phase, 1e-4f);
 }
 
+// A paused enemy's animator is disabled: the shader's clock stops on the pose it showed and goes
+// on from there, even when the speed changed meanwhile.
+TEST_F(CustomAnimationBakedAnimatorTest, DisablingStopsTheClockAtTheShownPose) {
+    RunFrames(30);
+    const auto now = [] { return static_cast<float>(Engine::Time::timeSinceLevelLoad); };
+    const float phase = (now() - StartedAt()) / Length();
+    animator->SetEnabled(false);
+    EXPECT_FLOAT_EQ(Length(), -1);
+    EXPECT_NEAR(StartedAt(), phase, 1e-4f);
+    RunFrames(45);
+    animator->SetFloat("WalkingSpeed", 2);
+    EXPECT_FLOAT_EQ(Length(), -1);
+    EXPECT_NEAR(StartedAt(), phase, 1e-4f);
+    animator->SetEnabled(true);
+    EXPECT_FLOAT_EQ(Length(), 1);
+    EXPECT_NEAR((now() - StartedAt()) / Length(), phase, 1e-4f);
+}
+
 TEST_F(CustomAnimationBakedAnimatorTest, OneShotPlaysItsLengthThenReturns) {
     animator->ChangeAnimation("Attack");
     EXPECT_EQ(Current(), "Attack");

@@ -1,0 +1,293 @@
+// Frame time of a battle board at 1600 x 720 with 100 and 1,000 walking enemies of mixed kinds,
+// drawn baked (one vertex-animated mesh an enemy) against part by part (each model's primitives
+// posed by an Animator). Prints, per case, the median and p99 frame time, the main thread's CPU
+// time per frame, and the draw calls (shadow ones among them) and triangles of a frame.
+//
+//   bench_EnemyRenderBench [--frames N] [--case NAME] [--enemies N] [--busy 1] [--shot DIR]
+//
+// Cases: "parts"; "baked" (the shipped coarse bakes); "baked-full" (full-detail bakes made at
+// start); "baked-no-shadow" (coarse, enemies cast no shadow). --shot saves the last frame of each
+// case as DIR/<case>-<enemies>.png; --busy 1 has every enemy flinch or attack every two seconds
+// or so. llvmpipe shades vertices on the main thread, so its CPU time
+// shows the vertex cost; LP_NUM_THREADS sets the rasteriser's threads.
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/VertexAnimationBake.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/platform/EngineRuntime.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Volume.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/GameObject.h"
+#include "game/GameComponents.h"
+#include "game/data/VectorExtensions.h"
+#include "game/enemies/CustomAnimationBakedAnimator.h"
+#include "game/stages/GameContext.h"
+#include "game/terrain/CameraView.h"
+#include "game/terrain/StageView.h"
+#include "game/terrain/TerrainReader.h"
+
+namespace {
+
+using Engine::GameObject;
+
+const char* const kKinds[] = {"Zenkel",    "Egg",         "Mochi",     "MilkShake",   "Dish",
+                              "Doll",      "ZenkelSpeed", "EggElite",  "Fries",       "ZenkelGiant",
+                              "PiggyBank", "MochiElite",  "DollMetal", "Airship",     "ZenkelCamo",
+                              "DishBlack", "EggMetal",    "DollCamo",  "ZenkelElite", "MilkShakeCamo"};
+
+// Walks its object along a route at a steady pace, turning it the way it goes, as enemies do.
+class RouteWalker : public Engine::Component {
+public:
+    std::shared_ptr<const std::vector<glm::vec3>> path;
+    float length = 1;  // of the path
+    glm::vec3 side{0.0f};
+    float walked = 0, speed = 1.2f;
+
+    // When set, hits and throws come every two seconds or so: a flinch of a random strength, or
+    // now and then an attack, as in a busy battle.
+    bool busy = false;
+    float untilHit = 0;
+    uint32_t seed = 1;
+
+    void Update() override {
+        if (busy && (untilHit -= Engine::Time::deltaTime) <= 0) {
+            seed = seed * 1664525u + 1013904223u;
+            untilHit = 1.0f + float(seed >> 8 & 1023) / 512.0f;
+            const std::string clip = seed >> 20 & 7 ? "Damage_" + std::to_string(seed >> 24 & 3) : "Attack";
+            if (auto* baked = GetComponent<Project::CustomAnimationBakedAnimator>()) {
+                baked->ChangeAnimation(clip);
+            } else if (auto* animator = GetComponent<Engine::Animator>()) {
+                animator->SetTrigger(clip);
+            }
+        }
+        walked += Engine::Time::deltaTime * speed;
+        // Round and round, so the crowd stays spread over the route however long the run.
+        float left = std::fmod(walked, length);
+        for (size_t i = 1; i < path->size(); ++i) {
+            const glm::vec3 a = (*path)[i - 1], b = (*path)[i];
+            const float length = glm::distance(a, b);
+            if (left <= length || i + 1 == path->size()) {
+                transform().SetPosition(a + (b - a) * std::min(1.0f, left / length) + side);
+                transform().SetEulerAngles(Project::VectorExtensions::GetEulerAnglesInYPlane(a, b));
+                return;
+            }
+            left -= length;
+        }
+    }
+};
+
+struct Figures {
+    double medianMs = 0, p99Ms = 0, cpuMs = 0;
+    int drawCalls = 0, shadowDrawCalls = 0, triangles = 0;
+};
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+const Project::GameContext& PlainStage() {
+    for (const auto& stage : Project::GameContext::GetList()) {
+        if (stage->terrainTheme == Project::TerrainTheme::Plain) {
+            return *stage;
+        }
+    }
+    return *Project::GameContext::GetList().front();
+}
+
+// Full-detail bakes of each kind, made once and shared like the loaded ones.
+std::shared_ptr<const Engine::VertexAnimationBake> FullBake(const std::string& kind) {
+    static std::map<std::string, std::shared_ptr<const Engine::VertexAnimationBake>> made;
+    auto& bake = made[kind];
+    if (!bake) {
+        GameObject& model = Engine::Instantiate("Prefabs/Game/Enemy/Models/" + kind);
+        auto& animator = model.AddComponent<Engine::Animator>();
+        animator.SetController(Engine::AnimatorController::Load("Animations/Enemy/Enemy"));
+        bake = std::make_shared<Engine::VertexAnimationBake>(
+            Engine::VertexAnimationBake::Bake(model, animator, 30));
+        GameObject::DestroyImmediate(&model);
+    }
+    return bake;
+}
+
+GameObject& Enemy(const std::string& mode, const std::string& kind, GameObject& wave) {
+    if (mode == "parts") {
+        GameObject& enemy = Engine::Instantiate("Prefabs/Game/Enemy/Models/" + kind, &wave);
+        enemy.AddComponent<Engine::Animator>().SetController(
+            Engine::AnimatorController::Load("Animations/Enemy/Enemy"));
+        return enemy;
+    }
+    GameObject& enemy = Engine::Instantiate("Prefabs/Game/Enemy/Baked/" + kind, &wave);
+    if (mode == "baked-full") {
+        enemy.GetComponent<Project::CustomAnimationBakedAnimator>()->SetBake(FullBake(kind));
+    }
+    if (mode == "baked-no-shadow") {
+        enemy.GetComponent<Engine::MeshRenderer>()->castShadows = false;
+    }
+    return enemy;
+}
+
+// Spreads `count` enemies evenly over every route of the board, two abreast.
+bool busyBattle = false;
+
+RouteWalker& Walk(GameObject& enemy, int index) {
+    auto& walker = enemy.AddComponent<RouteWalker>();
+    walker.busy = busyBattle;
+    walker.seed = uint32_t(index) * 2654435761u + 1u;
+    walker.untilHit = float(index % 97) / 48.0f;
+    return walker;
+}
+
+void PlaceWave(const Project::TerrainData& terrain, const std::string& mode, int count, GameObject& wave) {
+    std::vector<std::shared_ptr<std::vector<glm::vec3>>> paths;
+    float total = 0;
+    for (const auto& route : terrain.routes) {
+        Engine::NavMeshPath path;
+        Engine::NavMeshSurface::CalculatePath(
+            Project::VectorExtensions::ToVector3InYPlaneScaled(route.front()),
+            Project::VectorExtensions::ToVector3InYPlaneScaled(route.back()), path);
+        if (path.corners.size() < 2) {
+            continue;
+        }
+        paths.push_back(std::make_shared<std::vector<glm::vec3>>(path.corners));
+        for (size_t i = 1; i < path.corners.size(); ++i) {
+            total += glm::distance(path.corners[i - 1], path.corners[i]);
+        }
+    }
+    const float spacing = total / float(count) * 2.0f;
+    float firstLength = 1;
+    int made = 0;
+    for (const auto& path : paths) {
+        float length = 0;
+        for (size_t i = 1; i < path->size(); ++i) {
+            length += glm::distance((*path)[i - 1], (*path)[i]);
+        }
+        if (path == paths.front()) {
+            firstLength = length;
+        }
+        for (float at = 0; at < length && made < count; at += spacing) {
+            for (int lane = 0; lane < 2 && made < count; ++lane, ++made) {
+                GameObject& enemy = Enemy(mode, kKinds[made % std::size(kKinds)], wave);
+                auto& walker = Walk(enemy, made);
+                walker.path = path;
+                walker.length = length;
+                walker.walked = at;
+                walker.side = glm::vec3(lane == 0 ? -0.3f : 0.3f, 0, 0);
+            }
+        }
+    }
+    // Rounding may leave a few over: they follow the first route from its start.
+    for (; made < count && !paths.empty(); ++made) {
+        GameObject& enemy = Enemy(mode, kKinds[made % std::size(kKinds)], wave);
+        auto& walker = Walk(enemy, made);
+        walker.path = paths.front();
+        walker.length = firstLength;
+        walker.walked = float(made % 50) * 0.4f;
+    }
+}
+
+Figures Run(const std::string& mode, int enemies, int frames, const char* shotDir) {
+    Engine::Application app(Engine::RunMode::Headless);
+    Engine::EngineOptions options;
+    options.graphicsOptions.window.vsync = false;
+    Engine::GraphicsSystem* graphics = Engine::EngineRuntime::Install(app, options);
+    if (!graphics) {
+        std::fprintf(stderr, "no OpenGL context\n");
+        std::exit(1);
+    }
+    Project::RegisterGameComponents();
+    const Project::GameContext& stage = PlainStage();
+    auto& volume = GameObject::Create("GlobalVolume");
+    volume.AddComponent<Engine::Volume>().SetProfile("Volume/Volume_Stage_" +
+                                                     Project::EnumToString(stage.terrainTheme));
+    Project::TerrainData terrain = Project::TerrainReader::ReadByFileName(stage.terrainFile);
+    auto& board = Project::StageView::Create(stage.terrainTheme, nullptr);
+    board.SetData(terrain, stage.terrainTheme, false);
+    auto& camera = Project::CameraView::Create(nullptr);
+    camera.SetData(terrain, stage.cameraZoomValue, stage.cameraCenter, stage.cameraRange,
+                   stage.cameraFirstPosition);
+    GameObject& wave = GameObject::Create("Wave");
+    PlaceWave(terrain, mode, enemies, wave);
+    for (int i = 0; i < 30; ++i) {
+        app.RunFrame();
+    }
+    std::vector<double> wall;
+    double cpu = 0;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
+        app.RunFrame();
+        graphics->renderer().Finish();
+        cpu += ThreadCpuMs() - cpuStart;
+        wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(wall.begin(), wall.end());
+    Figures figures;
+    figures.medianMs = wall[wall.size() / 2];
+    figures.p99Ms = wall[std::min(wall.size() - 1, wall.size() * 99 / 100)];
+    figures.cpuMs = cpu / frames;
+    const auto& stats = graphics->renderer().stats();
+    figures.drawCalls = stats.drawCalls;
+    figures.shadowDrawCalls = stats.shadowDrawCalls;
+    figures.triangles = stats.triangles;
+    if (shotDir) {
+        const auto file = std::filesystem::path(shotDir) / (mode + "-" + std::to_string(enemies) + ".png");
+        graphics->CaptureFrame().SavePng(file);
+    }
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 600;
+    std::vector<std::string> cases = {"parts", "baked", "baked-full", "baked-no-shadow"};
+    std::vector<int> counts = {100, 1000};
+    const char* shotDir = nullptr;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--frames") {
+            frames = std::max(1, std::atoi(argv[i + 1]));
+        } else if (flag == "--case") {
+            cases = {argv[i + 1]};
+        } else if (flag == "--enemies") {
+            counts = {std::max(1, std::atoi(argv[i + 1]))};
+        } else if (flag == "--busy") {
+            busyBattle = std::atoi(argv[i + 1]) != 0;
+        } else if (flag == "--shot") {
+            shotDir = argv[i + 1];
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    std::printf("%-16s %7s %10s %10s %12s %6s %7s %10s\n", "case", "enemies", "median ms", "p99 ms",
+                "main cpu ms", "calls", "shadow", "triangles");
+    for (const std::string& mode : cases) {
+        for (int enemies : counts) {
+            const Figures f = Run(mode, enemies, frames, shotDir);
+            std::printf("%-16s %7d %10.2f %10.2f %12.2f %6d %7d %10d\n", mode.c_str(), enemies, f.medianMs,
+                        f.p99Ms, f.cpuMs, f.drawCalls, f.shadowDrawCalls, f.triangles);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
