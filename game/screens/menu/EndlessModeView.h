@@ -15,7 +15,7 @@
 
 namespace Engine {
 class FieldReader;
-class Sprite;
+struct Sprite;
 }  // namespace Engine
 
 namespace Project {

@@ -102,7 +102,7 @@ void PopupView::SetToggle(const PopupContext::Toggle& toggleAction) {
         label->text = message;
     }
     toggle->SetIsOnWithoutNotify(initial);
-    toggle->onValueChanged.AddListener([observed](bool on) { observed->SetValue(on); });
+    toggle->onValueChanged.AddListener([observed = observed](bool on) { observed->SetValue(on); });
 }
 
 }  // namespace Project

@@ -177,7 +177,7 @@ void SettingsScreenView::CreateDebugMenu() {
         {"Unlock All Stages", &DebugData::unlockAllStages},
     };
     for (const auto& [label, flag] : switches) {
-        AddSwitch(label, Debug().*flag, [flag](bool on) {
+        AddSwitch(label, Debug().*flag, [flag = flag](bool on) {
             Debug().*flag = on;
             DataManager<DebugData>::Save();
         });
