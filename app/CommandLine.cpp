@@ -59,6 +59,32 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.difficulty = (*text)[0] - '0';
         } else if (arg == "--auto-waves") {
             options.autoWaves = true;
+        } else if (arg == "--seed") {
+            const std::string* text = value("a whole number");
+            if (!text)
+                return std::nullopt;
+            std::uint32_t seed = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
+            if (ec != std::errc() || end != text->data() + text->size()) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--record") {
+            const std::string* text = value("a file name");
+            if (!text)
+                return std::nullopt;
+            options.record = *text;
+        } else if (arg == "--replay") {
+            const std::string* text = value("a recording file");
+            if (!text)
+                return std::nullopt;
+            options.replay = *text;
+        } else if (arg == "--autoplay") {
+            options.autoplay = "strong";
+            if (i + 1 < args.size() && (args[i + 1] == "careful" || args[i + 1] == "strong")) {
+                options.autoplay = args[++i];
+            }
         } else if (arg == "--assets") {
             const std::string* text = value("a folder");
             if (!text)
@@ -88,6 +114,10 @@ Usage: zenkel [options]
                        experiment-0) until it is won or lost, or --frames run out
   --difficulty N       the battle's difficulty: 0 normal (default), 1 hard, 2 extreme
   --auto-waves         start each wave of the battle as soon as its interval begins
+  --seed N             seed of the battle's outcome (dodges, offsets, attack rolls); default 1
+  --record FILE        write every command the battle accepted, with its fixed step, to FILE
+  --replay FILE        play a recording back headless; its stage, difficulty and seed are used
+  --autoplay [BOT]     let the bot play the battle: careful, or strong (default)
 
 Without a display the game runs headless by itself, says what it did and saves a picture of the
 last frame in its data folder.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ struct Options {
     std::string battle;
     int difficulty = 0;
     bool autoWaves = false;
+    // The battle's outcome seed, a recording to write or play back, and the bot to play it.
+    std::optional<std::uint32_t> seed;
+    std::string record;
+    std::string replay;
+    std::string autoplay;
 };
 
 // Parses argv; returns none and fills `error` for an unknown option or a bad value.

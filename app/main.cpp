@@ -13,8 +13,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/GameComponents.h"
 #include "game/GameVersion.h"
-#include "game/battle/BattleReport.h"
-#include "game/battle/HeadlessBattle.h"
+#include "game/battle/BattleSession.h"
 #include "game/showcase/Showcase.h"
 #include "game/validation/AssetValidation.h"
 
@@ -43,7 +42,8 @@ int ValidateAssets() {
 }
 
 int Play(App::Options options) {
-    bool headless = options.headless;
+    // A replay plays headless: what it must show is the state it ends in.
+    bool headless = options.headless || !options.replay.empty();
     if (!headless && !HasDisplay()) {
         std::puts("zenkel: no display found, running headless instead.");
         headless = true;
@@ -57,13 +57,13 @@ int Play(App::Options options) {
     if (headless && draw) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
-    const bool battle = !options.battle.empty();
+    const bool battle = !options.battle.empty() || !options.replay.empty();
     // A battle runs until it ends unless told otherwise.
     const int frames = options.frames > 0 ? options.frames : (headless && !battle ? 600 : 0);
 
     if (battle) {
         std::printf("%s %s: battle on %s.\n", Project::kGameTitle, Project::GameVersion(),
-                    options.battle.c_str());
+                    options.replay.empty() ? options.battle.c_str() : options.replay.c_str());
     } else if (options.demo) {
         std::printf("%s %s: engine showcase.\n", Project::kGameTitle, Project::GameVersion());
     } else {
@@ -87,8 +87,11 @@ int Play(App::Options options) {
     Project::RegisterGameComponents();
     if (battle) {
         std::string error;
-        if (!Project::HeadlessBattle::Start(app, {options.battle, options.difficulty, options.autoWaves},
-                                            error)) {
+        if (!Project::BattleSession::Start(
+                app,
+                {options.battle, options.difficulty, options.seed, options.autoWaves, options.record,
+                 options.replay, options.autoplay},
+                error)) {
             std::fprintf(stderr, "zenkel: %s\n", error.c_str());
             return 2;
         }
@@ -98,7 +101,12 @@ int Play(App::Options options) {
 
     const int code = app.Run(frames);
     if (battle) {
-        std::printf("zenkel: battle report %s\n", Project::BattleReport::Current().dump().c_str());
+        std::printf("zenkel: battle report %s\n", Project::BattleSession::Report().dump().c_str());
+        std::string error;
+        if (!Project::BattleSession::Finish(error)) {
+            std::fprintf(stderr, "zenkel: %s\n", error.c_str());
+            return 1;
+        }
     }
     std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
                 Engine::Time::time, headless ? "headless" : "in a window");

@@ -1,6 +1,7 @@
 #include "game/battle/GameView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/SoundManager.h"
@@ -103,6 +104,8 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     totalWaves = WaveLayout::WaveCount(waves);
     growth.emplace(WaveGrowth::For(*context, waves.size()));
     random = Engine::SeededRandom(1);
+    outcomeRandom = Engine::SeededRandom(static_cast<int>(outcomeSeed));
+    fixedSteps = 0;
 
     terrainData = TerrainReader::ReadByFileName(context->terrainFile);
     if (terrainData.routes.empty()) {
@@ -220,6 +223,9 @@ WaveKind GameView::CurrentWaveKind() const {
 }
 
 void GameView::FixedUpdate() {
+    if (isSetUp) {
+        ++fixedSteps;
+    }
     if (!isSetUp || State.Value() != GameState::Wave) {
         return;
     }
@@ -381,6 +387,17 @@ float GameView::GetEnemyGrowthPowerFollowWave_Speed() const {
 
 Engine::GameObject& GameView::EffectParent() {
     return gameObject();
+}
+
+float GameView::OutcomeValue() {
+    return static_cast<float>(outcomeRandom.NextDouble());
+}
+
+Engine::Clock::TimePoint GameView::GameNow() const {
+    const auto seconds =
+        std::chrono::duration<double>(static_cast<double>(fixedSteps) * Engine::Time::fixedDeltaTime);
+    return Engine::Clock::TimePoint{} +
+           std::chrono::duration_cast<Engine::Clock::TimePoint::duration>(seconds);
 }
 
 void GameView::Dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +77,12 @@ public:
     float GetEnemyGrowthPowerFollowWave_Health() const override;
     float GetEnemyGrowthPowerFollowWave_Speed() const override;
     Engine::GameObject& EffectParent() override;
+    float OutcomeValue() override;
+    Engine::Clock::TimePoint GameNow() const override;
+    // Fixed steps this battle has run since it was set up; the clock of its commands and replays.
+    long long FixedSteps() const { return fixedSteps; }
+    // Seed of the outcome generator (dodges, offsets, attack rolls) of every battle set up from now on.
+    static inline std::uint32_t outcomeSeed = 1;
 
     const GameContext& Context() const { return *context; }
     std::shared_ptr<GameContext> SharedContext() const { return context; }
@@ -111,6 +118,8 @@ private:
     std::unique_ptr<EnemyManager> enemyManager;
     std::optional<WaveGrowth> growth;
     Engine::SeededRandom random{1};
+    Engine::SeededRandom outcomeRandom{1};
+    long long fixedSteps = 0;
     Engine::CompositeDisposable subscriptions;
     std::map<EnemyKind, int> enemyRecords;
     int totalWaves = 1;
