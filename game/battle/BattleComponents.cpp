@@ -1,6 +1,7 @@
 #include "game/battle/BattleComponents.h"
 
 #include "game/battle/GameView.h"
+#include "game/battle/LoadingScreenView.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/EnemyView.h"
@@ -9,6 +10,7 @@ namespace Project {
 
 void RegisterBattleComponents() {
     GameView::Register();
+    LoadingScreenView::Register();
     EnemyView::Register();
     EffectView::Register();
     EnemyProjectileView::Register();

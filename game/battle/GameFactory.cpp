@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Wait.h"
 #include "game/battle/GameView.h"
+#include "game/battle/LoadingScreenView.h"
 #include "game/framework/SequenceHost.h"
 #include "game/framework/Transitioner.h"
 #include "game/stages/BattleStarter.h"
@@ -15,6 +16,13 @@ constexpr float loadingWaitSeconds = 1.0f;
 
 Engine::Sequence Load(std::shared_ptr<GameContext> context, std::function<void(GameView*)> done,
                       bool& loading) {
+    // Without its screen the battle still loads; the fault is only logged.
+    Engine::Ref<LoadingScreenView> screen;
+    try {
+        screen = &LoadingScreenFactory::Instantiate(context->title);
+    } catch (const std::exception& fault) {
+        Engine::Log::Error(std::string("The loading screen could not be shown: ") + fault.what());
+    }
     co_await Engine::WaitForSecondsRealtime(loadingWaitSeconds);
     GameView* battle = nullptr;
     try {
@@ -24,6 +32,10 @@ Engine::Sequence Load(std::shared_ptr<GameContext> context, std::function<void(G
     }
     if (battle) {
         co_await Engine::WaitForSecondsRealtime(loadingWaitSeconds);
+    }
+    // The screen closes whatever happened, so nobody is left behind it.
+    if (screen) {
+        screen->Dispose();
     }
     loading = false;
     if (!battle) {

@@ -15,9 +15,10 @@ public:
     // The battle for `context`, set up and running. A battle that fails to build leaves nothing
     // behind and throws Engine::Error naming the fault.
     static GameView& Instantiate(std::shared_ptr<GameContext> context);
-    // Waits a second of real time, builds the battle, waits another, then calls `done` with it (null
-    // when it failed: the fault is logged and the player is taken back to the screen that asked).
-    // A request while a battle is loading is ignored.
+    // Shows the loading screen with the stage's title, waits a second of real time, builds the battle,
+    // waits another, closes the screen and calls `done` with the battle. When the build fails the
+    // screen closes at once, the fault is logged, the player goes back to the screen that asked and
+    // `done` gets null. A request while a battle is loading is ignored.
     static void InstantiateWithLoadingScreen(std::shared_ptr<GameContext> context,
                                              std::function<void(GameView*)> done = nullptr);
     static bool IsLoading() { return loading; }

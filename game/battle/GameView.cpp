@@ -32,6 +32,7 @@
 #include "game/terrain/CameraView.h"
 #include "game/terrain/StageView.h"
 #include "game/terrain/TerrainReader.h"
+#include "game/terrain/WalkableContainerView.h"
 
 namespace Project {
 
@@ -237,6 +238,14 @@ void GameView::FixedUpdate() {
     }
 }
 
+void GameView::Update() {
+    // The board of a battle this one replaced clears the shared nav mesh when it is destroyed, at the
+    // end of the frame that built ours; build ours again then.
+    if (isSetUp && stageView && stageView->walkableContainer && !Engine::NavMeshSurface::IsBuilt()) {
+        stageView->walkableContainer->BuildNavMesh(terrainData.walkables);
+    }
+}
+
 void GameView::EndWave() {
     if (!context->IsInfinityStage) {
         WaveIndex.SetValue(WaveIndex.Value() + 1);
@@ -411,7 +420,6 @@ void GameView::Dispose() {
     if (enemyManager) {
         enemyManager->Dispose();
     }
-    Engine::NavMeshSurface::Clear();
     isSetUp = false;
     AbstractView::Dispose();
 }

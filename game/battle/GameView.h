@@ -100,6 +100,7 @@ public:
     int LivesTaken() const { return livesTaken; }
 
     void FixedUpdate() override;
+    void Update() override;
     void Dispose() override;
 
 private:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+#include "engine/ui/UIComponentFields.h"
+#include "game/battle/LoadingScreenView.h"
+#include "game/framework/ScreenLoader.h"
 #include "game/framework/Transitioner.h"
 #include "game/stages/BattleStarter.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -12,6 +16,8 @@ class GameFactoryTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
+        Engine::UIComponentFields::RegisterAll();
+        Orvane::Core::ScreenLoader::ResetForTests();
         Orvane::Core::Transitioner::ResetForTests();
         // The screen that asked for the battle, in the history.
         Orvane::Core::Transitioner::AddToHistory(
@@ -38,6 +44,11 @@ TEST_F(GameFactoryTest, LoadingBuildsAfterASecondAndHandsTheBattleOverAfterAnoth
         built = Engine::Time::frameCount;
     });
     EXPECT_TRUE(GameFactory::IsLoading());
+    auto* screen = Engine::GameObject::Find("LoadingScreenView");
+    ASSERT_NE(screen, nullptr);
+    auto* loading = screen->GetComponent<LoadingScreenView>();
+    ASSERT_NE(loading->messageText.Get(), nullptr);
+    EXPECT_EQ(loading->messageText->text, "Test stage");
     RunFrames(59);
     EXPECT_EQ(GameView::Instance(), nullptr) << "not before a second";
     RunUntil([&] { return battle != nullptr; }, 200);
@@ -46,6 +57,8 @@ TEST_F(GameFactoryTest, LoadingBuildsAfterASecondAndHandsTheBattleOverAfterAnoth
     EXPECT_LE(built, 124);
     EXPECT_FALSE(GameFactory::IsLoading());
     EXPECT_EQ(backToAsker, 0);
+    RunFrames(1);
+    EXPECT_EQ(Engine::GameObject::Find("LoadingScreenView"), nullptr) << "closed with the hand-over";
 }
 
 TEST_F(GameFactoryTest, FailedBuildGoesBackToTheAskerAndASecondRequestIsIgnored) {
@@ -59,7 +72,10 @@ TEST_F(GameFactoryTest, FailedBuildGoesBackToTheAskerAndASecondRequestIsIgnored)
     });
     GameFactory::InstantiateWithLoadingScreen(Context({Group(EnemyKind::Zenkel, 1)}),
                                               [&](GameView*) { ++calls; });
-    RunFrames(200);
+    RunFrames(70);
+    EXPECT_EQ(Engine::GameObject::Find("LoadingScreenView"), nullptr)
+        << "closed at once, nobody left behind it";
+    RunFrames(130);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(battle, nullptr);
     EXPECT_EQ(backToAsker, 1);

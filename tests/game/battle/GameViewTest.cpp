@@ -191,6 +191,10 @@ TEST_F(BattleTest, RestartAfterALossCleansUpTheOldEnemiesAndTheNewWaveCanEnd) {
     ASSERT_NE(second, &first);
     EXPECT_TRUE(second->gameObject().GetComponentsInChildren<EnemyView>().empty());
     EXPECT_EQ(second->Life.Value(), 2);
+    // The new wave walks on the new board and ends.
+    ASSERT_TRUE(BattleCommands::StartWave(*second));
+    RunUntil([&] { return second->Arrivals() > 0; }, 1200);
+    EXPECT_GT(second->Arrivals(), 0) << "enemies of the new battle reach its goal";
 }
 
 TEST_F(BattleTest, CommandsRefuseWhatMayNotHappenAndChangeNothing) {
@@ -249,6 +253,16 @@ TEST_F(BattleTest, ABattleThatCannotBeBuiltLeavesNothingBehind) {
     RunFrames(1);
     EXPECT_EQ(GameView::Instance(), nullptr);
     EXPECT_EQ(Engine::GameObject::Find("GameView"), nullptr);
+}
+
+TEST_F(BattleTest, AWaveWithNothingToSpawnEndsInsteadOfWaitingForEver) {
+    GameView& battle = Start(Context({}));
+    EXPECT_EQ(battle.TotalWaves(), 1);
+    EXPECT_TRUE(battle.Enemies().QueueEmpty());
+    ASSERT_TRUE(BattleCommands::StartWave(battle));
+    RunFrames(3);
+    EXPECT_EQ(battle.State.Value(), GameState::Win);
+    EXPECT_EQ(battle.Money.Value(), 500 + 150) << "the wave's income was paid";
 }
 
 }  // namespace
