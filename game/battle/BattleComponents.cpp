@@ -2,9 +2,12 @@
 
 #include "game/battle/GameView.h"
 #include "game/battle/LoadingScreenView.h"
+#include "game/battle/SkillViews.h"
+#include "game/battle/TowerCommands.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/EnemyView.h"
+#include "game/towers/TowerComponents.h"
 
 namespace Project {
 
@@ -14,6 +17,9 @@ void RegisterBattleComponents() {
     EnemyView::Register();
     EffectView::Register();
     EnemyProjectileView::Register();
+    RegisterTowerComponents();
+    RegisterSkillViews();
+    TowerCommands::Register();
 }
 
 }  // namespace Project

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/GameView.h"
 #include "game/data/EnumText.h"
+#include "game/towers/IDeployableView.h"
 
 namespace Project {
 
@@ -42,10 +43,12 @@ nlohmann::ordered_json BattleReport::Of(const GameView& battle) {
         arrivals[EnumToString(kind)] = count;
     }
     report["frames"] = Engine::Time::frameCount;
-    // Units are not built yet, so nothing stands on a foundation.
     auto& foundations = report["foundations"] = nlohmann::ordered_json::array();
-    for (const auto& address : battle.Terrain().foundations) {
-        foundations.push_back({{"address", {address.x, address.y}}, {"unit", nullptr}});
+    for (const auto& foundation : battle.Towers().Foundations()) {
+        const IDeployableView* unit = battle.Towers().UnitAt(foundation.address);
+        foundations.push_back({{"address", {foundation.address.x, foundation.address.y}},
+                               {"unit", unit ? nlohmann::ordered_json(EnumToString(unit->master().kind))
+                                             : nlohmann::ordered_json(nullptr)}});
     }
     return report;
 }

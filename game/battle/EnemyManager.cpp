@@ -56,6 +56,7 @@ void EnemyManager::SpawnEnemy(EnemyKind kind, const std::vector<glm::ivec2>& rou
     EnemyCount.SetValue(EnemyCount.Value() + 1);
     ++spawned;
     EnemyView& enemy = EnemyView::Create(kind, &gameView.gameObject(), gameView);
+    grid.Add(enemy);
     if (mapEffects) {
         for (const EnemyStatusEffectData* effect : mapEffects->EffectsOnEnemy(kind)) {
             enemy.Subscribe(*effect);
@@ -110,6 +111,7 @@ void EnemyManager::Dispose() {
         return;
     }
     CleanUp.OnNext();
+    grid.Clear();
     waveUnits.clear();
     AbstractModel::Dispose();
 }

@@ -10,6 +10,7 @@
 #include "engine/reactive/Subject.h"
 #include "game/data/EnemyKind.h"
 #include "game/data/MapStatusEffectData.h"
+#include "game/enemies/EnemyGrid.h"
 #include "game/enemies/RebornData.h"
 #include "game/framework/AbstractModel.h"
 #include "game/stages/WaveUnitData.h"
@@ -46,6 +47,8 @@ public:
     int SpawnedCount() const { return spawned; }
     // Enemies of each kind that reached the goal in this battle.
     const std::map<EnemyKind, int>& ArrivedByKind() const { return arrived; }
+    // Where the live enemies stand, for the units' searches.
+    EnemyGrid& Grid() { return grid; }
     void Dispose() override;
 
 private:
@@ -56,6 +59,7 @@ private:
     bool endingPhase = false;
     int spawned = 0;
     std::map<EnemyKind, int> arrived;
+    EnemyGrid grid;
 };
 
 }  // namespace Project

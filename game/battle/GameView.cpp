@@ -120,7 +120,9 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     for (int i = 0; i < preparedDeathEffects; ++i) {
         EffectView::Create("Death", &gameObject(), glm::vec3(0.0f, 0.0f, -100.0f));
     }
+    towerManager = std::make_unique<TowerManager>(*this);
     enemyManager = std::make_unique<EnemyManager>(*this, context->GetEffectStatusInMap());
+    skillManager = std::make_unique<SkillManager>(*this, context->skills);
     State.Subscribe([](GameState state) { GameEvents::GameState().SetValue(state); }).AddTo(subscriptions);
     isSetUp = true;
     StartGame();
@@ -188,6 +190,7 @@ void GameView::StartGame() {
 
 void GameView::Interval() {
     State.SetValue(GameState::Interval);
+    towerManager->OnInterval();
     const auto groups = WaveLayout::GroupsOfWave(waves, WaveIndex.Value());
     enemyManager->OnInterval(WaveLayout::LayOut(groups, terrainData.routes, random));
     ShowRouteGuide();
@@ -417,8 +420,14 @@ void GameView::Dispose() {
     Sound().StopAll();
     subscriptions.Dispose();
     // The enemies go back to the pool now, so they neither linger on the board nor count in the next battle.
+    if (towerManager) {
+        towerManager->Dispose();
+    }
     if (enemyManager) {
         enemyManager->Dispose();
+    }
+    if (skillManager) {
+        skillManager->Dispose();
     }
     isSetUp = false;
     AbstractView::Dispose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/EnemyManager.h"
+#include "game/battle/SkillManager.h"
+#include "game/battle/TowerManager.h"
 #include "game/battle/WaveGrowth.h"
 #include "game/data/EnemyKind.h"
 #include "game/data/GameState.h"
@@ -93,6 +96,16 @@ public:
     int TotalWaves() const { return totalWaves; }
     WaveKind CurrentWaveKind() const;
     EnemyManager& Enemies() { return *enemyManager; }
+    TowerManager& Towers() { return *towerManager; }
+    SkillManager& Skills() { return *skillManager; }
+    const TowerManager& Towers() const { return *towerManager; }
+    // Scenery that answers the dancers' music sets this.
+    std::function<void(bool)> OnScaleObject;
+    void SetScaleObject(bool on) {
+        if (OnScaleObject) {
+            OnScaleObject(on);
+        }
+    }
     const EnemyManager& Enemies() const { return *enemyManager; }
     const std::map<EnemyKind, int>& EnemyRecords() const { return enemyRecords; }
     // Enemies that reached the goal, and the lives they took.
@@ -116,7 +129,9 @@ private:
     TerrainData terrainData;
     Engine::Ref<StageView> stageView;
     Engine::Ref<CameraView> cameraView;
+    std::unique_ptr<TowerManager> towerManager;
     std::unique_ptr<EnemyManager> enemyManager;
+    std::unique_ptr<SkillManager> skillManager;
     std::optional<WaveGrowth> growth;
     Engine::SeededRandom random{1};
     Engine::SeededRandom outcomeRandom{1};

@@ -199,8 +199,7 @@ TEST_F(BattleTest, RestartAfterALossCleansUpTheOldEnemiesAndTheNewWaveCanEnd) {
 
 TEST_F(BattleTest, CommandsRefuseWhatMayNotHappenAndChangeNothing) {
     GameView& battle = Start(Context({Group(EnemyKind::Zenkel, 1)}));
-    EXPECT_EQ(BattleCommands::Execute("build", {"Cannon", "3", "4"}).reason,
-              "unknown battle command 'build'");
+    EXPECT_EQ(BattleCommands::Execute("teleport", {"3", "4"}).reason, "unknown battle command 'teleport'");
     auto refused = BattleCommands::Execute("speed", {"7"});
     EXPECT_FALSE(refused.accepted);
     EXPECT_EQ(Engine::Time::timeScale, 1.0f);

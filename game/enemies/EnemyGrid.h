@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "game/pool/PooledRef.h"
+
+namespace Project {
+
+class EnemyView;
+
+// The live enemies of a battle, counted per one-tile cell. Units ask it whether anything can be in
+// reach before they cast their rays, so an empty search costs a few cell reads.
+class EnemyGrid {
+public:
+    void Add(EnemyView& enemy);
+    // Conservative: true whenever a live enemy may stand within `radius` of `point` (it keeps a margin
+    // for enemies that moved since the cells were counted).
+    bool AnyWithin(glm::vec3 point, float radius);
+    // The live enemies, in spawn order; stale entries are dropped on the next count.
+    const std::vector<PooledRef<EnemyView>>& Enemies();
+    void Clear();
+
+private:
+    void Count();
+
+    std::vector<PooledRef<EnemyView>> enemies;
+    std::vector<int> cells;
+    glm::ivec2 origin{0};
+    glm::ivec2 extent{0};
+    float countedAt = -1.0f;
+    bool dirty = true;
+};
+
+}  // namespace Project

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace Project {
+
+// A foundation and whatever stands on it share one identity on the board: its address.
+inline int InstanceID(glm::ivec2 address) {
+    return address.y * 1000 + address.x + 1;
+}
+
+}  // namespace Project

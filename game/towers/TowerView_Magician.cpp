@@ -1,0 +1,39 @@
+#include "game/towers/TowerView_Magician.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/FieldReader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/enemies/EnemyView.h"
+#include "game/towers/AreaHitterView.h"
+#include "game/towers/HitterView.h"
+#include "game/towers/ProjectileView_Bullet.h"
+
+namespace Project {
+
+void TowerView_Magician::Register() {
+    Engine::ComponentRegistry::Register<TowerView_Magician>(
+        "TowerView_Magician",
+        [](TowerView_Magician& view, Engine::FieldReader& fields) { TowerView::Bind(view, fields); });
+}
+
+void TowerView_Magician::Attack(EnemyView* enemy) {
+    if (!enemy || !CheckCanAttackEnemy(enemy->master())) {
+        return;
+    }
+    FaceTowards(enemy->transform().position());
+    Sweep(1.5f * Attributes().radius, 1.0f, Attributes().penetration, "Hit_Warrior",
+          container ? *container : transform());
+}
+
+void TowerView_Magician::OnDealDamage(EnemyView& enemy) {
+    const int level = Attributes().special1;
+    if (level > 0 && Engine::Random::value() < static_cast<float>(level) / 10.0f + 0.25f) {
+        enemy.Warp(level);
+    }
+}
+
+}  // namespace Project

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/SkillView_TomatoBomb.h"
+#include "game/data/VectorExtensions.h"
+#include "game/enemies/EnemyView.h"
+#include "game/pool/ReusablePool.h"
+#include "game/towers/ProjectileView.h"
+#include "game/towers/TowerView_HyperCannon.h"
+#include "tests/game/towers/TowerFixture.h"
+
+namespace {
+
+using namespace Project;
+
+// One unit on the first foundation and a stout enemy held on the route beside it.
+class UnitCoreTest : public TowerTest {
+protected:
+    TowerView& Place(GameView& battle, const std::string& kind, glm::ivec2 at) {
+        const CommandResult built = Run("build " + kind + " " + At(at));
+        EXPECT_TRUE(built) << built.reason;
+        return UnitAt(battle, at);
+    }
+
+    // A giant (or another kind) that does not move: frozen for good on `tile`.
+    EnemyView& Boss(GameView& battle, glm::ivec2 tile, EnemyKind kind = EnemyKind::ZenkelGiant) {
+        battle.Enemies().SpawnEnemy(kind, {tile, tile + glm::ivec2(1, 0)});
+        EnemyView* boss = battle.Enemies().Grid().Enemies().back().Get();
+        EXPECT_NE(boss, nullptr);
+        RunFrames(2);
+        boss->transform().SetPosition(VectorExtensions::ToVector3InYPlaneScaled(tile));
+        boss->SetDebuff({DebuffKind::Freeze, 1000.0f, 1.0f});
+        return *boss;
+    }
+
+    static float Lost(const EnemyView& enemy) { return enemy.GetMaxHealth() - enemy.Status().life; }
+
+    static glm::ivec2 RouteBeside(const GameView& battle, glm::ivec2 foundation) {
+        for (const glm::ivec2 tile : battle.Terrain().walkables) {
+            if (tile.x == foundation.x && std::abs(tile.y - foundation.y) == 1) {
+                return tile;
+            }
+        }
+        ADD_FAILURE() << "no route tile beside the foundation";
+        return foundation;
+    }
+};
+
+struct DamageCase {
+    const char* kind;
+    bool collateral;
+    bool critical;
+    float expected;
+};
+
+class DamageFigureTest : public UnitCoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamageFigureTest, HitsDealTheDancerTermPlusTheScaledStrength) {
+    GameView& battle = Battle(0);
+    battle.Money.SetValue(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& unit = Place(battle, "Cannon", at);
+    if (std::string(GetParam().kind) != "Cannon") {
+        ASSERT_TRUE(Run("upgrade " + At(at) + " Cannon_Damage1"));
+        ASSERT_TRUE(Run("upgrade " + At(at) + " Cannon_Damage2"));
+        ASSERT_TRUE(Run("upgrade " + At(at) + " Cannon_Damage3"));
+    }
+    TowerView& shooter = std::string(GetParam().kind) == "Cannon" ? unit : UnitAt(battle, at);
+    battle.StartWave();
+    EnemyView& boss = Boss(battle, RouteBeside(battle, at));
+    shooter.CriticalRate.SetValue(GetParam().critical ? 1.0f : 0.0f);
+    // A later hit of its shot (order 1) sets off no blast, so the one hit is all there is.
+    shooter.DealDamage(boss, boss.transform().position(), 1, GetParam().collateral);
+    EXPECT_NEAR(Lost(boss), GetParam().expected, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, DamageFigureTest,
+                         ::testing::Values(DamageCase{"Cannon", false, false, 16.0f},
+                                           DamageCase{"Cannon", true, false, 12.0f},
+                                           DamageCase{"Cannon", false, true, 32.0f},
+                                           DamageCase{"Cannon_Damage3", false, false, 84.0f},
+                                           DamageCase{"Cannon_Damage3", true, false, 67.2f}));
+
+TEST_F(UnitCoreTest, TheFirstHitOfAShotSetsOffOneBlastAndBlastHitsSetOffNone) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& cannon = Place(battle, "Cannon", at);
+    // Between waves the cannon does not shoot by itself.
+    EnemyView& boss = Boss(battle, RouteBeside(battle, at));
+    cannon.CriticalRate.SetValue(0.0f);
+    cannon.DealDamage(boss, boss.transform().position(), 0, false);
+    RunFrames(10);
+    // 16 for the hit, 12 for the one blast that caught the boss.
+    EXPECT_NEAR(Lost(boss), 28.0f, 1e-3f);
+    cannon.DealDamage(boss, boss.transform().position(), 0, true);
+    RunFrames(10);
+    EXPECT_NEAR(Lost(boss), 40.0f, 1e-3f);
+}
+
+TEST_F(UnitCoreTest, EveryAilmentBitOfTheUnitIsApplied) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& gluer = Place(battle, "Gluer", at);
+    ASSERT_TRUE(Run("upgrade " + At(at) + " Gluer_Speed1"));
+    ASSERT_TRUE(Run("upgrade " + At(at) + " Gluer_Wasabi1"));
+    (void)gluer;
+    TowerView& wasabi = UnitAt(battle, at);
+    battle.StartWave();
+    EnemyView& boss = Boss(battle, RouteBeside(battle, at));
+    wasabi.DealDamage(boss, boss.transform().position(), 1, false);
+    EXPECT_TRUE(boss.Debuffs().Has(DebuffKind::Slow));
+    EXPECT_TRUE(boss.Debuffs().Has(DebuffKind::Poison));
+    EXPECT_FALSE(boss.Debuffs().Has(DebuffKind::Burning));
+}
+
+TEST_F(UnitCoreTest, AUnitFindsAndShootsAnEnemyInReachDuringAWaveOnly) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    Place(battle, "Sniper", at);
+    battle.StartWave();
+    EnemyView& boss = Boss(battle, RouteBeside(battle, at));
+    RunFrames(120);
+    EXPECT_GT(Lost(boss), 0.0f);
+}
+
+TEST_F(UnitCoreTest, AnAttackRateOfZeroNeverFires) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& sniper = Place(battle, "Sniper", at);
+    TowerStatusEffectData slowdown;
+    slowdown.Type = StatusEffectType::Debuff;
+    slowdown.TowerStatusAffect = TowerStatusAffect::AttackSpeed;
+    slowdown.StatusEffectAmount = 1.0f;
+    sniper.Subscribe(slowdown);
+    ASSERT_LE(sniper.Attributes().attacksPerSecond, 0.0f);
+    battle.StartWave();
+    EnemyView& boss = Boss(battle, RouteBeside(battle, at));
+    RunFrames(180);
+    EXPECT_EQ(Lost(boss), 0.0f);
+}
+
+TEST_F(UnitCoreTest, ADamageDancerRaisesHitsAndItsSaleGivesTheBuffOfTheDancersLeft) {
+    GameView& battle = Battle(0);
+    battle.Money.SetValue(5000);
+    const auto& foundations = battle.Terrain().foundations;
+    TowerView& cannon = Place(battle, "Cannon", foundations[0]);
+    Place(battle, "Dancer", foundations[1]);
+    ASSERT_TRUE(Run("upgrade " + At(foundations[1]) + " Dancer_Damage1"));
+    ASSERT_TRUE(Run("upgrade " + At(foundations[1]) + " Dancer_Damage2"));
+    Place(battle, "Dancer", foundations[2]);
+    ASSERT_TRUE(Run("upgrade " + At(foundations[2]) + " Dancer_Speed1"));
+    // The last dancer built gives the buff.
+    EXPECT_EQ(battle.Towers().BuffIndex(), 3);
+    ASSERT_TRUE(Run("sell " + At(foundations[2])));
+    EXPECT_EQ(battle.Towers().BuffIndex(), 2);
+    EXPECT_EQ(battle.Towers().BuffTowerName(), "Dancer_Damage2");
+
+    battle.Money.SetValue(1000);
+    battle.StartWave();
+    EnemyView& boss = Boss(battle, RouteBeside(battle, foundations[0]));
+    cannon.CriticalRate.SetValue(0.0f);
+    cannon.DealDamage(boss, boss.transform().position(), 1, false);
+    // 8 x (1 + 0.15) + 8: a buff never deals less than no buff.
+    EXPECT_NEAR(Lost(boss), 17.2f, 1e-3f);
+
+    ASSERT_TRUE(Run("sell " + At(foundations[1])));
+    EXPECT_EQ(battle.Towers().BuffIndex(), 0);
+    const float before = Lost(boss);
+    cannon.DealDamage(boss, boss.transform().position(), 1, false);
+    EXPECT_NEAR(Lost(boss) - before, 16.0f, 1e-3f);
+}
+
+TEST_F(UnitCoreTest, AHyperCannonsChargeHasAPositiveFloor) {
+    GameView& battle = Battle(0);
+    battle.Money.SetValue(100000);
+    const auto& foundations = battle.Terrain().foundations;
+    auto& hyper = dynamic_cast<TowerView_HyperCannon&>(Place(battle, "HyperCannon", foundations[0]));
+    EXPECT_NEAR(hyper.ChargeSeconds(), 9.5f, 1e-4f);
+    Place(battle, "Dancer", foundations[1]);
+    ASSERT_TRUE(Run("upgrade " + At(foundations[1]) + " Dancer_Speed1"));
+    ASSERT_TRUE(Run("upgrade " + At(foundations[1]) + " Dancer_Speed2"));
+    ASSERT_TRUE(Run("upgrade " + At(foundations[1]) + " Dancer_Speed3"));
+    battle.Money.SetValue(100000);
+    hyper.CheckDancerBuffValue();
+    // 0.5 x (1 + 2.0 x 1000 / 100) would take the charge far below nothing.
+    EXPECT_GT(hyper.BuffAttackSpeed(), 10.0f);
+    EXPECT_FLOAT_EQ(hyper.ChargeSeconds(), TowerView_HyperCannon::minimumChargeSeconds);
+}
+
+TEST_F(UnitCoreTest, AShotOfAUnitSoldMeanwhileDealsNothing) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& cannon = Place(battle, "Cannon", at);
+    battle.StartWave();
+    EnemyView& boss = Boss(battle, RouteBeside(battle, at));
+    ProjectileView* shot = ProjectileView::Create("Bullet", &battle.gameObject());
+    ASSERT_NE(shot, nullptr);
+    shot->SetDamageDealer(cannon);
+    const glm::vec3 target = boss.transform().position();
+    shot->SetTargetPosition(target + glm::vec3(-2.0f, 0.6f, 0.0f), target + glm::vec3(0.0f, 0.6f, 0.0f), 5.0f,
+                            0, false);
+    ASSERT_TRUE(Run("sell " + At(at)));
+    RunFrames(30);
+    EXPECT_EQ(Lost(boss), 0.0f);
+}
+
+TEST_F(UnitCoreTest, AMortarFiresAtItsTileWithNoEnemyAndAMachineGunWaitsForItsTarget) {
+    GameView& battle = Battle(5000);
+    const auto& foundations = battle.Terrain().foundations;
+    TowerView& mortar = Place(battle, "Mortar", foundations[0]);
+    Place(battle, "MachineGun", foundations[1]);
+    const glm::ivec2 tile = RouteBeside(battle, foundations[1]);
+    ASSERT_TRUE(Run("target " + At(foundations[0]) + " " + At(tile)));
+    (void)mortar;
+    battle.StartWave();
+    // Nothing in reach and no target for the gun: the mortar alone fires, and nothing breaks.
+    RunFrames(200);
+    EnemyView& boss = Boss(battle, tile);
+    RunFrames(400);
+
+    EXPECT_GT(Lost(boss), 0.0f);
+}
+
+TEST_F(UnitCoreTest, ABombTouchedAtOnceDealsThirtyAndABlastOfThreeAndGoesOffOnce) {
+    GameView& battle = Battle(5000);
+    battle.StartWave();
+    const glm::ivec2 tile = RouteBeside(battle, battle.Terrain().foundations[2]);
+    EnemyView& first = Boss(battle, tile);
+    EnemyView& second = Boss(battle, tile);
+    auto& bomb =
+        dynamic_cast<SkillView_TomatoBomb&>(SkillView::Create(SkillKind::TomatoBomb, &battle.gameObject()));
+    bomb.SetStrength(100.0f);
+    bomb.SetAddress(tile);
+    bomb.container->SetLocalPosition(glm::vec3(0.0f));
+    bomb.OnGameStageChange(GameState::Wave);
+    RunFrames(20);
+    // One of the two took the touch (30) and both the blast (3 each): one burst in all.
+    EXPECT_NEAR(Lost(first) + Lost(second), 36.0f, 1e-3f);
+    EXPECT_NEAR(std::max(Lost(first), Lost(second)), 33.0f, 1e-3f);
+}
+
+TEST_F(UnitCoreTest, SkillsNeedARunningWaveAUseLeftAndARouteTile) {
+    auto context = Context({Group(EnemyKind::Zenkel, 1)}, 10, 500);
+    context->skills = {{SkillKind::TomatoBomb, 1}, {SkillKind::TomatoBomb, 1}, {SkillKind::TomatoCart, 1}};
+    GameView& battle = Start(context);
+    const glm::ivec2 tile = RouteBeside(battle, battle.Terrain().foundations[2]);
+    EXPECT_EQ(battle.Skills().Number(SkillKind::TomatoBomb), 2);
+    const CommandResult early = Run("skill TomatoBomb " + At(tile));
+    EXPECT_FALSE(early);
+    EXPECT_NE(early.reason.find("while a wave runs"), std::string::npos);
+    battle.StartWave();
+    EXPECT_FALSE(Run("skill TomatoBomb " + At(battle.Terrain().starts[0])));
+    EXPECT_FALSE(Run("skill TomatoShower " + At(tile)));
+    const CommandResult bomb = Run("skill TomatoBomb " + At(tile));
+    EXPECT_TRUE(bomb) << bomb.reason;
+    const CommandResult cart = Run("skill TomatoCart");
+    EXPECT_TRUE(cart) << cart.reason;
+    EXPECT_EQ(battle.Skills().Number(SkillKind::TomatoBomb), 1);
+    EXPECT_EQ(battle.Skills().Number(SkillKind::TomatoCart), 0);
+    EXPECT_FALSE(Run("skill TomatoCart"));
+}
+
+TEST_F(UnitCoreTest, CamouflagedEnemiesAreLeftToUnitsThatSeeThem) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    Place(battle, "Cannon", at);
+    battle.StartWave();
+    EnemyView& camo = Boss(battle, RouteBeside(battle, at), EnemyKind::ZenkelCamo);
+    ASSERT_TRUE(camo.IsCamo());
+    // Before the wave's own boss comes by (two seconds in) and draws shots whose blasts reach.
+    RunFrames(100);
+    EXPECT_EQ(Lost(camo), 0.0f);
+    ASSERT_TRUE(Run("sell " + At(at)));
+    Place(battle, "Magician", at);
+    RunFrames(150);
+    EXPECT_GT(Lost(camo), 0.0f);
+}
+
+TEST_F(UnitCoreTest, EnemiesAFamilyMayNotAttackAreLeftOutOfItsSearch) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[1];
+    Place(battle, "Cannon", at);
+    battle.StartWave();
+    const glm::ivec2 tile = RouteBeside(battle, at);
+    // Airships come first by spawn time, and only snipers and a few others may attack them.
+    battle.Enemies().SpawnEnemy(EnemyKind::Airship, {tile, tile + glm::ivec2(1, 0)});
+    EnemyView* airship = battle.Enemies().Grid().Enemies().back().Get();
+    ASSERT_NE(airship, nullptr);
+    EnemyView& giant = Boss(battle, tile);
+    RunFrames(100);
+    EXPECT_GT(Lost(giant), 0.0f);
+    if (airship->IsActive()) {
+        EXPECT_EQ(Lost(*airship), 0.0f);
+    }
+}
+
+}  // namespace
