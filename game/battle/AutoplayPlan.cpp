@@ -69,7 +69,7 @@ float AutoplayPlan::Firepower(TowerKind kind) {
     if (attributes.hasCollateralDamage) {
         damage *= 1.0f + std::max(attributes.collateralCoefficient, 0.0f) * 2.0f;
     }
-    damage *= 1.0f + 0.3f * static_cast<float>(std::max(attributes.penetration, 0));
+    damage *= 1.0f + 0.3f * static_cast<float>(std::max(attributes.penetration - 1, 0));
     if (static_cast<int>(attributes.debuffKind) != 0) {
         damage += 20.0f * std::max(attributes.debuffGrade, 0.5f);
     }
@@ -81,9 +81,46 @@ float AutoplayPlan::Reach(TowerKind kind) {
     return unit ? unit->GetAttributes({}).radius : 0.0f;
 }
 
+int AutoplayPlan::Covered(TowerKind kind, glm::ivec2 foundation) const {
+    const TowerMaster* unit = Unit(kind);
+    if (!unit) {
+        return 0;
+    }
+    const TowerAttributeData attributes = unit->GetAttributes({});
+    switch (unit->targetMethod) {
+        case TargetMethod::FixedPosition: {
+            // Only the blast around the aimed tile counts, however far the unit reaches.
+            auto target = FixedTarget(kind, foundation);
+            return target ? RouteWithin(World(*target),
+                                        std::max(attributes.collateralRadius, GameDefinitons::scale))
+                          : 0;
+        }
+        case TargetMethod::FixedDirection: {
+            auto target = FixedTarget(kind, foundation);
+            return target ? LineScore(foundation, *target - foundation, attributes.radius) : 0;
+        }
+        default:
+            return Coverage(foundation, attributes.radius);
+    }
+}
+
 float AutoplayPlan::Worth(TowerKind kind, glm::ivec2 foundation, int cost) const {
-    const int covered = Coverage(foundation, Reach(kind));
-    return Firepower(kind) * static_cast<float>(covered) / static_cast<float>(std::max(cost, 1));
+    return Firepower(kind) * static_cast<float>(Covered(kind, foundation)) /
+           static_cast<float>(std::max(cost, 1));
+}
+
+int AutoplayPlan::LineScore(glm::ivec2 foundation, glm::ivec2 step, float reach) const {
+    // Route tiles in reach within a tile of the line from the unit that way.
+    int score = 0;
+    for (glm::ivec2 tile : terrain.walkables) {
+        const glm::vec2 offset = World(tile) - World(foundation);
+        const float along = glm::dot(offset, glm::vec2(step));
+        const float across = std::abs(glm::dot(offset, glm::vec2(-step.y, step.x)));
+        if (along > 0.0f && along < reach && across <= GameDefinitons::scale) {
+            ++score;
+        }
+    }
+    return score;
 }
 
 std::optional<glm::ivec2> AutoplayPlan::FixedTarget(TowerKind kind, glm::ivec2 foundation) const {
@@ -99,8 +136,11 @@ std::optional<glm::ivec2> AutoplayPlan::FixedTarget(TowerKind kind, glm::ivec2 f
             if (glm::distance(World(tile), World(foundation)) >= reach) {
                 continue;
             }
+            // The most route around it, then the nearest: a short flight lands where the enemy is.
             const int score = RouteWithin(World(tile), 2.0f * GameDefinitons::scale);
-            if (score > bestScore) {
+            const float near = glm::distance(World(tile), World(foundation));
+            if (score > bestScore ||
+                (score == bestScore && best && near < glm::distance(World(*best), World(foundation)))) {
                 bestScore = score;
                 best = tile;
             }
@@ -108,16 +148,7 @@ std::optional<glm::ivec2> AutoplayPlan::FixedTarget(TowerKind kind, glm::ivec2 f
         return best;
     }
     for (glm::ivec2 step : {glm::ivec2(1, 0), glm::ivec2(-1, 0), glm::ivec2(0, 1), glm::ivec2(0, -1)}) {
-        // Route tiles in reach within a tile of the line from the unit that way.
-        int score = 0;
-        for (glm::ivec2 tile : terrain.walkables) {
-            const glm::vec2 offset = World(tile) - World(foundation);
-            const float along = glm::dot(offset, glm::vec2(step));
-            const float across = std::abs(glm::dot(offset, glm::vec2(-step.y, step.x)));
-            if (along > 0.0f && along < reach && across <= GameDefinitons::scale) {
-                ++score;
-            }
-        }
+        const int score = LineScore(foundation, step, reach);
         if (score > bestScore) {
             bestScore = score;
             best = foundation + step;

@@ -24,6 +24,9 @@ public:
     static float Firepower(TowerKind kind);
     // The unit's reach in world units; 0 for supporters.
     static float Reach(TowerKind kind);
+    // Route tiles a unit of `kind` on `foundation` works on: those in reach, for a fixed position those
+    // its blast reaches around the aimed tile, for a fixed direction those along its line.
+    int Covered(TowerKind kind, glm::ivec2 foundation) const;
     // Firepower times the route it covers on `foundation`, per coin of `cost`.
     float Worth(TowerKind kind, glm::ivec2 foundation, int cost) const;
     // The tile a unit on `foundation` with a fixed target should aim at: for a fixed position, the
@@ -35,6 +38,7 @@ public:
 
 private:
     int RouteWithin(glm::vec2 centre, float radius) const;
+    int LineScore(glm::ivec2 foundation, glm::ivec2 step, float reach) const;
 
     const TerrainData& terrain;
     std::vector<glm::ivec2> skillTiles;
