@@ -1,5 +1,6 @@
 #include "game/battle/BattleCommandQueue.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -16,7 +17,8 @@ struct Pending {
 
 struct Session {
     std::vector<Pending> pending;
-    std::vector<BattleCommandQueue::Player> players;
+    // Shared, so a player keeps its own state while the list grows under it.
+    std::vector<std::shared_ptr<BattleCommandQueue::Player>> players;
     BattleCommandQueue::Listener listener;
     long long step = 0;
 };
@@ -55,7 +57,7 @@ CommandResult BattleCommandQueue::Run(const std::string& name, const Arguments& 
 }
 
 void BattleCommandQueue::AddPlayer(Player player) {
-    Current().players.push_back(std::move(player));
+    Current().players.push_back(std::make_shared<Player>(std::move(player)));
 }
 
 void BattleCommandQueue::SetListener(Listener listener) {
@@ -89,8 +91,8 @@ void BattleCommandQueue::Boundary() {
         if (!GameView::Instance() || GameView::Instance()->disposed()) {
             return;
         }
-        const Player player = session.players[i];
-        player(session.step);
+        const auto player = session.players[i];
+        (*player)(session.step);
     }
 }
 

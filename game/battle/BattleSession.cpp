@@ -1,6 +1,7 @@
 #include "game/battle/BattleSession.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "game/GameVersion.h"
 #include "game/battle/Autoplay.h"
 #include "game/battle/BattleCommandQueue.h"
@@ -67,14 +68,18 @@ bool BattleSession::Start(Engine::Application& app, const Options& asked, std::s
             return false;
         }
     }
-    GameView::outcomeSeed = options.seed.value_or(1);
+    // Every session battle has a seed, drawn when none is asked for, so that any recording replays.
+    if (!options.seed) {
+        options.seed = static_cast<std::uint32_t>(Engine::Random::Range(0, 1 << 30));
+    }
+    GameView::outcomeSeed = options.seed;
     if (!HeadlessBattle::Start(app, {options.stageId, options.difficulty, options.autoWaves}, error)) {
         return false;
     }
     state.recording.gameVersion = GameVersion();
     state.recording.stage = options.stageId;
     state.recording.difficulty = options.difficulty;
-    state.recording.seed = GameView::outcomeSeed;
+    state.recording.seed = *options.seed;
     BattleCommandQueue::SetListener(
         [](long long step, const std::string& name, const BattleCommandQueue::Arguments& arguments) {
             Current().recording.commands.push_back({step, name, arguments});
@@ -116,7 +121,7 @@ bool BattleSession::Finish(std::string& error) {
 nlohmann::ordered_json BattleSession::Report() {
     State& state = Current();
     nlohmann::ordered_json report = BattleReport::Current();
-    report["seed"] = GameView::outcomeSeed;
+    report["seed"] = *state.options.seed;
     report["stateHash"] = state.hash;
     report["hashStep"] = state.hashStep;
     report["commands"] = state.recording.commands.size();

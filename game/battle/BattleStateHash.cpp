@@ -10,6 +10,7 @@
 #include "game/battle/GameView.h"
 #include "game/data/EnumText.h"
 #include "game/enemies/EnemyView.h"
+#include "game/towers/IDeployableView.h"
 
 namespace Project {
 
@@ -18,7 +19,7 @@ long long Quantised(float value) {
     return std::llround(static_cast<double>(value) * BattleStateHash::quantum);
 }
 
-// Family (0 enemy, 1 unit), kind, x, z, life: sorted, so the board's order does not count.
+// Family (0 enemy, 1 unit), kind, x, z, life (a unit's kills): sorted, so the board's order does not count.
 using Piece = std::tuple<int, int, long long, long long, long long>;
 
 std::vector<Piece> Pieces(const GameView& battle) {
@@ -33,6 +34,15 @@ std::vector<Piece> Pieces(const GameView& battle) {
             if (enemy->IsActive()) {
                 pieces.emplace_back(0, static_cast<int>(enemy->Kind()), Quantised(at.x), Quantised(at.z),
                                     Quantised(enemy->Status().life));
+            }
+            continue;
+        }
+        // A unit has no life; its kills stand in for what it has done.
+        for (const auto& component : child->components()) {
+            if (const auto* unit = dynamic_cast<const IDeployableView*>(component.get())) {
+                pieces.emplace_back(1, static_cast<int>(unit->master().kind), Quantised(at.x),
+                                    Quantised(at.z), unit->towerData().killCount);
+                break;
             }
         }
     }
@@ -58,7 +68,7 @@ std::string BattleStateHash::Describe(const GameView& battle) {
                        std::to_string(battle.WaveIndex.Value()) + "\n";
     for (const auto& [family, kind, x, z, life] : Pieces(battle)) {
         text += (family == 0 ? "enemy " + EnumToString(static_cast<EnemyKind>(kind))
-                             : "unit " + std::to_string(kind)) +
+                             : "unit " + EnumToString(static_cast<TowerKind>(kind))) +
                 " " + std::to_string(x) + " " + std::to_string(z) + " " + std::to_string(life) + "\n";
     }
     return text;

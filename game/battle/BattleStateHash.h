@@ -8,8 +8,8 @@ namespace Project {
 class GameView;
 
 // A fingerprint of what a battle has come to: lives, coins, waves, state, and every enemy and unit on
-// the board by kind, position and life. Positions are rounded to 1/100 world unit and life to 1/100
-// point, and the pieces are sorted, so the order in which the board lists them does not count.
+// the board by kind, position and life (for a unit, its kills). Positions are rounded to 1/100 world unit and
+// life to 1/100 point, and the pieces are sorted, so the order in which the board lists them does not count.
 class BattleStateHash {
 public:
     static constexpr float quantum = 100.0f;

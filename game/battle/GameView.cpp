@@ -85,6 +85,9 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     Life.SetValue(context->life);
     Money.SetValue(debug.hasLotsOfMoney ? lotsOfMoney : StartMoney());
 
+    seed = outcomeSeed.value_or(static_cast<std::uint32_t>(Engine::Random::Range(0, 1 << 30)));
+    // The stage's bonus waves are placed with the global generator: seeded here, a seed replays them.
+    Engine::Random::InitState(seed);
     // The battle plays its own copy of the list; the shared context keeps its waves.
     if (debug.minimumStage) {
         waves = Scaffold::veryShortWaves();
@@ -105,7 +108,7 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     totalWaves = WaveLayout::WaveCount(waves);
     growth.emplace(WaveGrowth::For(*context, waves.size()));
     random = Engine::SeededRandom(1);
-    outcomeRandom = Engine::SeededRandom(static_cast<int>(outcomeSeed));
+    outcomeRandom = Engine::SeededRandom(static_cast<int>(seed));
     fixedSteps = 0;
 
     terrainData = TerrainReader::ReadByFileName(context->terrainFile);

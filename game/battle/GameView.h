@@ -84,8 +84,10 @@ public:
     Engine::Clock::TimePoint GameNow() const override;
     // Fixed steps this battle has run since it was set up; the clock of its commands and replays.
     long long FixedSteps() const { return fixedSteps; }
-    // Seed of the outcome generator (dodges, offsets, attack rolls) of every battle set up from now on.
-    static inline std::uint32_t outcomeSeed = 1;
+    // Seed of every battle set up from now on: its outcome generator (dodges, offsets, attack rolls)
+    // and the placement of the stage's bonus waves. None draws one per battle.
+    static inline std::optional<std::uint32_t> outcomeSeed;
+    std::uint32_t Seed() const { return seed; }
 
     const GameContext& Context() const { return *context; }
     std::shared_ptr<GameContext> SharedContext() const { return context; }
@@ -136,6 +138,7 @@ private:
     Engine::SeededRandom random{1};
     Engine::SeededRandom outcomeRandom{1};
     long long fixedSteps = 0;
+    std::uint32_t seed = 1;
     Engine::CompositeDisposable subscriptions;
     std::map<EnemyKind, int> enemyRecords;
     int totalWaves = 1;

@@ -41,30 +41,38 @@ protected:
     }
 };
 
-class RecordAndReplay : public BattleReplayTest, public ::testing::WithParamInterface<int> {};
+// Speed, and the bot or none (waves started as soon as they may).
+class RecordAndReplay : public BattleReplayTest,
+                        public ::testing::WithParamInterface<std::tuple<int, std::string>> {};
 
 // The recording ends with enemies on the board (the frames run out first), so positions and lives of
-// walking enemies are in the hash; the replay must end on the same step with the same hash.
+// walking enemies, and with the bot its units and their kills, are in the hash; the replay must end
+// on the same step with the same hash.
 TEST_P(RecordAndReplay, TheReplayEndsOnTheRecordedHash) {
-    const int speed = GetParam();
-    const std::string file = Temporary("replay-speed" + std::to_string(speed) + ".json");
+    const auto& [speed, bot] = GetParam();
+    const std::string file = Temporary("replay-speed" + std::to_string(speed) + bot + ".json");
     std::string error;
     BattleSession::Options options;
     options.stageId = "stage-01";
     options.seed = 42;
-    options.autoWaves = true;
+    options.autoWaves = bot.empty();
+    options.autoplay = bot;
     options.recordFile = file;
     ASSERT_TRUE(BattleSession::Start(*app, options, error)) << error;
-    BattleCommandQueue::AddPlayer([speed, asked = false](long long) mutable {
+    BattleCommandQueue::AddPlayer([speed = speed, asked = false](long long) mutable {
         if (!asked) {
             asked = true;
             EXPECT_TRUE(BattleCommandQueue::Run("speed", {std::to_string(speed)}));
         }
     });
-    const auto recorded = Play(1200 / speed);
+    // The bot plays at speed 5 by itself, and needs a few waves to have units with kills.
+    const auto recorded = Play(bot.empty() ? 1200 / speed : 700);
     ASSERT_TRUE(BattleSession::Finish(error)) << error;
     EXPECT_GT(recorded["enemiesAlive"].get<int>(), 0) << "the hash covers enemies on the board";
     EXPECT_EQ(recorded["result"], "unfinished");
+    if (!bot.empty()) {
+        EXPECT_FALSE(recorded["unitsRelied"].empty()) << "the hash covers units";
+    }
 
     Again();
     BattleSession::Options replay;
@@ -79,7 +87,8 @@ TEST_P(RecordAndReplay, TheReplayEndsOnTheRecordedHash) {
     std::filesystem::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, RecordAndReplay, ::testing::Values(1, 5));
+INSTANTIATE_TEST_SUITE_P(Speeds, RecordAndReplay,
+                         ::testing::Combine(::testing::Values(1, 5), ::testing::Values("", "strong")));
 
 // The committed recordings still play as they did when they were made.
 TEST_F(BattleReplayTest, CommittedRecordingsReplayToTheirHashes) {
