@@ -25,6 +25,8 @@ struct Running {
 };
 
 constexpr const char* reportPrefix = "zenkel: battle report ";
+// A game that neither wins nor loses by then is stuck (at speed 5 it is over 80 minutes of play).
+constexpr int frameCap = 60000;
 
 pid_t Launch(const std::string& zenkel, const Game& game, unsigned seed, const std::string& output) {
     const std::vector<std::string> args{zenkel,         "--headless",
