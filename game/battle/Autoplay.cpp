@@ -12,6 +12,7 @@
 #include "game/data/SupporterMaster.h"
 #include "game/data/TowerFamily.h"
 #include "game/data/TowerMaster.h"
+#include "game/stages/WaveGroupData.h"
 
 namespace Project {
 
@@ -22,6 +23,7 @@ constexpr long long skillPauseSteps = 100;
 constexpr int crowdForSkills = 6;
 constexpr float carefulReserve = 0.2f;
 constexpr int farmsAtMost = 2;
+constexpr int camoWatchers = 3;
 
 std::string Text(int number) {
     return std::to_string(number);
@@ -47,6 +49,14 @@ public:
             skills[skill.skillKind] += skill.quantity;
         }
         lastLife = battle.Life.Value();
+        for (const auto& entry : battle.Waves()) {
+            if (const auto* group = dynamic_cast<const WaveGroupData*>(entry.get())) {
+                for (const WaveEnemyInfo& enemy : group->waveEnemies) {
+                    const auto master = Master::GetEnemyMaster(enemy.kind);
+                    camoComing = camoComing || (master && master->camo);
+                }
+            }
+        }
     }
 
     GameView& battle;
@@ -101,6 +111,18 @@ private:
 
     static std::pair<int, int> Key(glm::ivec2 address) { return {address.x, address.y}; }
 
+    // Camouflaged enemies walk past units that cannot see them: the first few that can are worth more.
+    float CamoBonus(TowerKind kind) const {
+        if (!camoComing || !AutoplayPlan::SeesCamouflage(kind)) {
+            return 1.0f;
+        }
+        int seeing = 0;
+        for (const auto& [key, unit] : units) {
+            seeing += AutoplayPlan::SeesCamouflage(unit) ? 1 : 0;
+        }
+        return seeing < camoWatchers ? 4.0f : 1.0f;
+    }
+
     std::vector<Choice> Choices() const {
         std::vector<Choice> choices;
         const auto empty = EmptyFoundations();
@@ -111,7 +133,7 @@ private:
             }
             const int cost = Master::GetITowerMaster(kind).cost;
             for (glm::ivec2 address : empty) {
-                const float worth = plan.Worth(kind, address, cost);
+                const float worth = plan.Worth(kind, address, cost) * CamoBonus(kind);
                 if (worth > 0.0f) {
                     goodSpotLeft = true;
                     choices.push_back({Choice::Kind::Build, kind, address, cost, worth});
@@ -289,6 +311,7 @@ private:
     std::map<std::pair<int, int>, TowerKind> original;
     std::set<std::pair<int, int>> refused;
     int farms = 0;
+    bool camoComing = false;
     int lastLife = 0;
     long long lastSkill = -1000000;
     bool spedUp = false;

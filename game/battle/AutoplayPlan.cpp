@@ -105,8 +105,16 @@ int AutoplayPlan::Covered(TowerKind kind, glm::ivec2 foundation) const {
 }
 
 float AutoplayPlan::Worth(TowerKind kind, glm::ivec2 foundation, int cost) const {
-    return Firepower(kind) * static_cast<float>(Covered(kind, foundation)) /
-           static_cast<float>(std::max(cost, 1));
+    const int covered = Covered(kind, foundation);
+    // Past the busy tiles a longer reach only helps a little (the unit starts on enemies sooner).
+    const float useful = static_cast<float>(std::min(covered, busyTiles)) +
+                         0.25f * static_cast<float>(std::max(covered - busyTiles, 0));
+    return Firepower(kind) * useful / static_cast<float>(std::max(cost, 1));
+}
+
+bool AutoplayPlan::SeesCamouflage(TowerKind kind) {
+    const TowerMaster* unit = Unit(kind);
+    return unit && unit->GetAttributes({}).canDetectCamo;
 }
 
 int AutoplayPlan::LineScore(glm::ivec2 foundation, glm::ivec2 step, float reach) const {

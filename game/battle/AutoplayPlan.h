@@ -27,8 +27,11 @@ public:
     // Route tiles a unit of `kind` on `foundation` works on: those in reach, for a fixed position those
     // its blast reaches around the aimed tile, for a fixed direction those along its line.
     int Covered(TowerKind kind, glm::ivec2 foundation) const;
-    // Firepower times the route it covers on `foundation`, per coin of `cost`.
+    // Firepower times the route it covers on `foundation` (up to `busyTiles`: a unit fires at one
+    // enemy at a time, so reach beyond what keeps it busy adds little), per coin of `cost`.
     float Worth(TowerKind kind, glm::ivec2 foundation, int cost) const;
+    static bool SeesCamouflage(TowerKind kind);
+    static constexpr int busyTiles = 8;
     // The tile a unit on `foundation` with a fixed target should aim at: for a fixed position, the
     // route tile in reach with the most route around it; for a fixed direction, the neighbour
     // towards the most route in reach. None when nothing of the route is in reach.

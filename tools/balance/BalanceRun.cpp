@@ -33,7 +33,8 @@ pid_t Launch(const std::string& zenkel, const Game& game, unsigned seed, const s
                                         "--battle",     game.stageId,
                                         "--difficulty", std::to_string(game.difficulty),
                                         "--autoplay",   game.bot,
-                                        "--seed",       std::to_string(seed)};
+                                        "--seed",       std::to_string(seed),
+                                        "--frames",     std::to_string(frameCap)};
     std::vector<char*> argv;
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
