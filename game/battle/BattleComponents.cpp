@@ -4,9 +4,10 @@
 #include "game/battle/LoadingScreenView.h"
 #include "game/battle/SkillViews.h"
 #include "game/battle/TowerCommands.h"
+#include "game/enemies/CoinView.h"
 #include "game/enemies/EffectView.h"
-#include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/EnemyView.h"
+#include "game/enemies/FriesProjectileView.h"
 #include "game/towers/TowerComponents.h"
 
 namespace Project {
@@ -16,10 +17,11 @@ void RegisterBattleComponents() {
     LoadingScreenView::Register();
     EnemyView::Register();
     EffectView::Register();
-    EnemyProjectileView::Register();
     RegisterTowerComponents();
     RegisterSkillViews();
     TowerCommands::Register();
+    CoinView::Register();
+    FriesProjectileView::Register();
 }
 
 }  // namespace Project

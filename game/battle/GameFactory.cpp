@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Wait.h"
 #include "game/battle/GameView.h"
-#include "game/battle/LoadingScreenView.h"
+#include "game/battle/LoadingScreenFactory.h"
 #include "game/framework/SequenceHost.h"
 #include "game/framework/Transitioner.h"
 #include "game/stages/BattleStarter.h"

@@ -1,9 +1,7 @@
 #include "game/battle/LoadingScreenView.h"
 
-#include "engine/core/Error.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/framework/ScreenLoader.h"
 
 namespace Project {
 
@@ -19,17 +17,6 @@ void LoadingScreenView::SetMessage(const std::string& message) {
     if (messageText) {
         messageText->text = message;
     }
-}
-
-LoadingScreenView& LoadingScreenFactory::Instantiate(const std::string& message) {
-    auto* screen = Orvane::Core::ScreenLoader::Load<LoadingScreenView>(LoadingScreenView::prefabPath,
-                                                                       LoadingScreenView::tier);
-    if (!screen) {
-        throw Engine::Error(std::string("Prefab ") + LoadingScreenView::prefabPath +
-                            " has no LoadingScreenView");
-    }
-    screen->SetMessage(message);
-    return *screen;
 }
 
 }  // namespace Project

@@ -26,10 +26,4 @@ public:
     void SetMessage(const std::string& message);
 };
 
-// Creates the loading screen on top of everything; the caller disposes it.
-class LoadingScreenFactory {
-public:
-    static LoadingScreenView& Instantiate(const std::string& message);
-};
-
 }  // namespace Project

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "game/battle/GameView.h"
 #include "game/data/EnumText.h"
 #include "game/data/Master.h"
 #include "game/data/VectorExtensions.h"
+#include "game/terrain/FoundationView.h"
+#include "game/terrain/StageView.h"
 #include "game/towers/Foundation.h"
 #include "game/towers/TowerView.h"
 
@@ -66,8 +70,18 @@ TowerManager::TowerManager(GameView& battle) : gameView(battle) {
     if (Master::GetTowerMasters().empty()) {
         Master::LoadTowerMasterDataset();
     }
+    // Units are found by rays and overlaps only: pairs of units and enemies would only cost.
+    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Tower, Engine::Layers::Enemy);
+    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Tower, Engine::Layers::Tower);
     for (const glm::ivec2 address : battle.Terrain().foundations) {
-        foundations.push_back({address, nullptr, {}});
+        foundations.push_back({address, nullptr, {}, {}});
+    }
+    if (const StageView* stage = battle.Stage()) {
+        for (const auto& view : stage->foundations) {
+            if (Foundation* foundation = view ? FindFoundation(view->address) : nullptr) {
+                foundation->view = view;
+            }
+        }
     }
     for (const auto& stock : battle.Context().availableTowers) {
         towerStocks.emplace(stock.towerKind, stock.quantity);
@@ -75,8 +89,20 @@ TowerManager::TowerManager(GameView& battle) : gameView(battle) {
     battle.State
         .Subscribe([this](GameState state) {
             for (auto& foundation : foundations) {
+                if (foundation.view) {
+                    foundation.view->OnPlayingStateChange(state == GameState::Wave);
+                }
                 if (foundation.unit && foundation.handle) {
                     foundation.unit->OnGameStateChange(state);
+                }
+            }
+        })
+        .AddTo(subscriptions);
+    battle.Money
+        .Subscribe([this](int money) {
+            for (auto& foundation : foundations) {
+                if (foundation.view) {
+                    foundation.view->OnMoneyChange(money);
                 }
             }
         })
@@ -204,6 +230,11 @@ IDeployableView& TowerManager::CreateTower(const ITowerMaster& master, Foundatio
     unit.OnSelectionChange(SelectedObjectID.Value());
     foundation.unit = &unit;
     foundation.handle = PooledRef<ReusableView>(unit.View());
+    if (foundation.view) {
+        foundation.view->SetTower(unit.View(), [&unit, handle = foundation.handle](int money) {
+            return handle && unit.CheckUpgradable(money);
+        });
+    }
     CheckNumberOfTowers();
     return unit;
 }

@@ -9,6 +9,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
+#include "engine/scene/Ref.h"
 #include "game/battle/CommandResult.h"
 #include "game/data/TowerKind.h"
 #include "game/framework/AbstractModel.h"
@@ -17,6 +18,7 @@
 
 namespace Project {
 
+class FoundationView;
 class GameView;
 class IDeployableView;
 class ITowerMaster;
@@ -33,6 +35,8 @@ public:
         glm::ivec2 address{0};
         IDeployableView* unit = nullptr;
         PooledRef<ReusableView> handle;
+        // The board's view of it: pointer, upgrade icon, and the obstacle while a unit stands.
+        Engine::Ref<FoundationView> view;
     };
 
     explicit TowerManager(GameView& battle);

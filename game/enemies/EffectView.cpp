@@ -1,6 +1,5 @@
 #include "game/enemies/EffectView.h"
 
-#include "engine/audio/SoundManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -11,16 +10,10 @@ namespace Project {
 
 void EffectView::Register() {
     Engine::ComponentRegistry::Register<EffectView>("EffectView", &EffectView::Bind);
-    Engine::ComponentRegistry::Register<CoinView>("CoinView", &CoinView::Bind);
 }
 
 void EffectView::Bind(EffectView& view, Engine::FieldReader& fields) {
     fields.Read("duration", view.duration);
-}
-
-void CoinView::Bind(CoinView& view, Engine::FieldReader& fields) {
-    EffectView::Bind(view, fields);
-    fields.Read("body", view.body);
 }
 
 EffectView& EffectView::Create(const std::string& key, Engine::GameObject* parent, glm::vec3 position) {
@@ -54,17 +47,6 @@ void EffectView::Update() {
         Dispose();
         OnDeath();
     }
-}
-
-void CoinView::Update() {
-    if (body) {
-        body->Rotate(glm::vec3(0.0f, degreesPerSecond * Engine::Time::deltaTime, 0.0f));
-    }
-    EffectView::Update();
-}
-
-void CoinView::OnDeath() {
-    Engine::SoundManager::Instance().PlayLocalSound("Coin");
 }
 
 }  // namespace Project

@@ -10,7 +10,6 @@ namespace Engine {
 class FieldReader;
 class GameObject;
 class ParticleSystem;
-class Transform;
 }  // namespace Engine
 
 namespace Project {
@@ -40,19 +39,6 @@ protected:
 private:
     std::vector<Engine::Ref<Engine::ParticleSystem>> particleSystems;
     float age = 0.0f;
-};
-
-// A kill's coin: spins while it shows and rings when it goes.
-class CoinView : public EffectView {
-public:
-    static void Bind(CoinView& view, Engine::FieldReader& fields);
-    static constexpr float degreesPerSecond = 13.0f * 60.0f;
-
-    Engine::Ref<Engine::Transform> body;
-    void Update() override;
-
-protected:
-    void OnDeath() override;
 };
 
 }  // namespace Project

@@ -1,10 +1,8 @@
 #include "game/enemies/EnemyProjectileView.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/FieldReader.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/IEnemyAttackTarget.h"
@@ -12,18 +10,8 @@
 
 namespace Project {
 
-void EnemyProjectileView::Register() {
-    Engine::ComponentRegistry::Register<FriesProjectileView>("FriesProjectileView",
-                                                             &FriesProjectileView::Bind);
-}
-
 void EnemyProjectileView::Bind(EnemyProjectileView& view, Engine::FieldReader& fields) {
     fields.Read("speed", view.speed);
-}
-
-void FriesProjectileView::Bind(FriesProjectileView& view, Engine::FieldReader& fields) {
-    EnemyProjectileView::Bind(view, fields);
-    fields.Read("stick", view.stick);
 }
 
 EnemyProjectileView& EnemyProjectileView::Create(const std::string& key, Engine::GameObject* parent) {
@@ -60,18 +48,6 @@ void EnemyProjectileView::FixedUpdate() {
     if (glm::dot(travelled, travelled) > poweredDistance) {
         Dispose();
     }
-}
-
-void FriesProjectileView::Update() {
-    angle += degreesPerSecond * Engine::Time::deltaTime;
-    if (stick) {
-        stick->SetLocalEulerAngles(glm::vec3(0.0f, angle, 0.0f));
-    }
-}
-
-void FriesProjectileView::OnHit(IEnemyAttackTarget& unit) {
-    unit.SetDebuff({DebuffKind::Stun, stunSeconds, 1.0f});
-    Engine::Log::Info("Stun!");
 }
 
 }  // namespace Project

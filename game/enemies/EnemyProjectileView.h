@@ -24,7 +24,6 @@ public:
     static constexpr const char* prefabPrefix = "Prefabs/Game/Ammo/EnemyProjectileView_";
     static constexpr float hitRadius = 0.4f;
 
-    static void Register();
     static void Bind(EnemyProjectileView& view, Engine::FieldReader& fields);
     static EnemyProjectileView& Create(const std::string& key, Engine::GameObject* parent);
 
@@ -42,24 +41,6 @@ private:
     glm::vec3 startPosition{0.0f};
     float poweredDistance = 0.0f;
     std::vector<Engine::Collider*> touching;
-};
-
-// Fries thrown at a unit: a hit stuns it for two seconds. The stick spins as it flies.
-class FriesProjectileView : public EnemyProjectileView {
-public:
-    static constexpr float stunSeconds = 2.0f;
-    static constexpr float degreesPerSecond = 75.0f * 60.0f;
-
-    static void Bind(FriesProjectileView& view, Engine::FieldReader& fields);
-
-    Engine::Ref<Engine::Transform> stick;
-    void Update() override;
-
-protected:
-    void OnHit(IEnemyAttackTarget& unit) override;
-
-private:
-    float angle = 0.0f;
 };
 
 }  // namespace Project

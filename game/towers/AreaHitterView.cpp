@@ -1,5 +1,7 @@
 #include "game/towers/AreaHitterView.h"
 
+#include <string>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -21,7 +23,8 @@ void AreaHitterView::Bind(AreaHitterView& view, Engine::FieldReader& fields) {
 }
 
 AreaHitterView* AreaHitterView::Create(Engine::GameObject* parent) {
-    ReusableView& view = ReusablePool::Pop(prefabPath, parent);
+    static const std::string key = prefabPath;
+    ReusableView& view = ReusablePool::Pop(key, parent);
     if (auto* hitter = dynamic_cast<AreaHitterView*>(&view)) {
         return hitter;
     }

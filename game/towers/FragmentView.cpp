@@ -1,6 +1,8 @@
 #include "game/towers/FragmentView.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldReader.h"
@@ -21,11 +23,18 @@ void FragmentView::Bind(FragmentView& view, Engine::FieldReader& fields) {
 }
 
 FragmentView* FragmentView::Create(const std::string& kind, Engine::GameObject* parent) {
-    const std::string key = prefabPrefix + kind;
-    if (!Engine::Templates::Exists(key)) {
+    // Each kind's path and whether it has a template are looked up once.
+    static std::unordered_map<std::string, std::pair<std::string, bool>> known;
+    auto found = known.find(kind);
+    if (found == known.end()) {
+        std::string key = prefabPrefix + kind;
+        const bool exists = Engine::Templates::Exists(key);
+        found = known.emplace(kind, std::make_pair(std::move(key), exists)).first;
+    }
+    if (!found->second.second) {
         return nullptr;
     }
-    ReusableView& view = ReusablePool::Pop(key, parent);
+    ReusableView& view = ReusablePool::Pop(found->second.first, parent);
     if (auto* fragment = dynamic_cast<FragmentView*>(&view)) {
         return fragment;
     }
@@ -35,7 +44,8 @@ FragmentView* FragmentView::Create(const std::string& kind, Engine::GameObject* 
 
 void FragmentView::Play(float radius) {
     age = 0;
-    size = std::max(radius, 0.3f) * 2.0f;
+    // As wide as the blast reaches, and low, so it never hides the board behind it.
+    size = std::max(radius, 0.3f);
     if (body) {
         body->SetLocalScale(glm::vec3(size * 0.3f));
     }

@@ -27,7 +27,8 @@ void HitterView::Bind(HitterView& view, Engine::FieldReader& fields) {
 }
 
 HitterView* HitterView::Create(Engine::GameObject* parent) {
-    ReusableView& view = ReusablePool::Pop(prefabPath, parent);
+    static const std::string key = prefabPath;
+    ReusableView& view = ReusablePool::Pop(key, parent);
     if (auto* hitter = dynamic_cast<HitterView*>(&view)) {
         return hitter;
     }

@@ -1,5 +1,7 @@
 #include "game/towers/ProjectileView.h"
 
+#include <unordered_map>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -12,8 +14,14 @@ void ProjectileView::Bind(ProjectileView& view, Engine::FieldReader& fields) {
     HittableViewBase::Bind(view, fields);
 }
 
+// Paths are made once per key, so a shot costs no string.
 ReusableView& ProjectileView::Pop(const std::string& key, Engine::GameObject* parent) {
-    return ReusablePool::Pop(prefabPrefix + key, parent);
+    static std::unordered_map<std::string, std::string> paths;
+    auto found = paths.find(key);
+    if (found == paths.end()) {
+        found = paths.emplace(key, prefabPrefix + key).first;
+    }
+    return ReusablePool::Pop(found->second, parent);
 }
 
 void ProjectileView::SetTargetPosition(glm::vec3 start, glm::vec3 target, float reach, int penetration,

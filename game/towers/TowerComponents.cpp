@@ -6,6 +6,7 @@
 #include "game/towers/ProjectileViewArc.h"
 #include "game/towers/ProjectileView_Bullet.h"
 #include "game/towers/ProjectileView_Knife.h"
+#include "game/towers/RangeCircleView.h"
 #include "game/towers/SupporterView_Farm.h"
 #include "game/towers/TowerView_Bomber.h"
 #include "game/towers/TowerView_Cannon.h"
@@ -41,6 +42,7 @@ void RegisterTowerComponents() {
     TowerView_MachineGun::Register();
     SupporterView_Farm::Register();
     HitterView::Register();
+    RangeCircleView::Register();
     AreaHitterView::Register();
     FragmentView::Register();
     ProjectileView_Bullet::Register();

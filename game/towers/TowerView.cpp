@@ -25,11 +25,12 @@
 #include "game/towers/Foundation.h"
 #include "game/towers/HitterView.h"
 #include "game/towers/ProjectileView.h"
+#include "game/towers/RangeCircleView.h"
 
 namespace Project {
 
 namespace {
-constexpr const char* familyPrefix = "Prefabs/Game/Tower/Family/TowerView_";
+constexpr const char* fixedTargetPath = "Prefabs/Game/Tower/FixedTargetView";
 constexpr float rayStart = 0.75f;
 constexpr float rayHeight = 0.5f;
 constexpr int blastHits = 10;
@@ -48,20 +49,11 @@ void TowerView::Bind(TowerView& view, Engine::FieldReader& fields) {
     fields.Read("AuraObject", view.AuraObject);
 }
 
-// The kind's own template when there is one, else its family's: one view class serves every level.
+// Every appearance has its template; one view class serves every level of a family.
 IDeployableView& TowerView::Create(TowerKind towerKind, Engine::GameObject* parent) {
     const ITowerMaster& record = Master::GetITowerMaster(towerKind);
     const std::string key = prefabPrefix + EnumToString(record.appearance);
-    ReusableView& pooled =
-        ReusablePool::Pop(key, parent, [&key, &record](Engine::GameObject* under) -> Engine::GameObject& {
-            if (Engine::Templates::Exists(key)) {
-                return Engine::Templates::Instantiate(key, under);
-            }
-            const std::string family = familyPrefix + std::string(TowerFamilyName(record.appearance));
-            Engine::GameObject& root = Engine::Templates::Instantiate(family, under);
-            root.name = "TowerView_" + EnumToString(record.appearance);
-            return root;
-        });
+    ReusableView& pooled = ReusablePool::Pop(key, parent);
     auto* deployable = dynamic_cast<IDeployableView*>(&pooled);
     if (!deployable) {
         pooled.Dispose();
@@ -103,6 +95,15 @@ void TowerView::SetMaster(const ITowerMaster& record, Engine::GameObject*) {
         capsule.SetHeight(2.0f);
         capsule.SetCenter(glm::vec3(0.0f, 1.0f, 0.0f));
     }
+    if (!rangeCircleView) {
+        rangeCircleView = &RangeCircleView::Create(&gameObject());
+    }
+    if (NeedsFixedTarget() && !fixedTargetView) {
+        fixedTargetView = &Engine::Templates::Instantiate(fixedTargetPath, &gameObject());
+    }
+    if (fixedTargetView) {
+        fixedTargetView->SetActive(false);
+    }
     attributes = towerRecord->GetAttributes({});
     buffAttackSpeed = attributes.attacksPerSecond;
     buffDamage = attributes.strength;
@@ -123,6 +124,7 @@ void TowerView::SetData(std::shared_ptr<DeployableData> towerData, GameView& bat
     if (data->fixedTargetPosition) {
         FaceTowards(*data->fixedTargetPosition);
     }
+    UpdateCircle();
 }
 
 int TowerView::GetValue() const {
@@ -161,6 +163,7 @@ bool TowerView::SetFixedTarget(glm::ivec2 target) {
     }
     data->fixedTargetPosition = VectorExtensions::ToVector3InYPlaneScaled(target);
     FaceTowards(*data->fixedTargetPosition);
+    UpdateCircle();
     return true;
 }
 
@@ -190,7 +193,27 @@ void TowerView::OnSelectionChange(int instanceID) {
     UpdateCircle();
 }
 
-void TowerView::UpdateCircle() {}
+void TowerView::UpdateCircle() {
+    if (!rangeCircleView) {
+        return;
+    }
+    const bool shown = selected || gameState == GameState::Interval;
+    if (fixedTargetView) {
+        fixedTargetView->SetActive(shown && NeedsFixedTarget() && data && data->fixedTargetPosition);
+        if (data && data->fixedTargetPosition) {
+            fixedTargetView->transform().SetPosition(*data->fixedTargetPosition);
+            fixedTargetView->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
+    }
+    const bool circle =
+        shown && attributes.radius <= 6.0f && towerRecord->targetMethod != TargetMethod::FixedPosition;
+    rangeCircleView->gameObject().SetActive(circle);
+    // Drawn in world units whatever size the unit's level gives its model.
+    rangeCircleView->transform().SetLocalScale(glm::vec3(1.0f / std::max(transform().localScale().x, 0.01f)));
+    if (circle && rangeCircleView->Radius() != attributes.radius * 1.5f) {
+        rangeCircleView->Draw(attributes.radius * 1.5f);
+    }
+}
 
 void TowerView::CheckBuff() {
     const bool shown = buffIndex > 0 && gameState == GameState::Wave;

@@ -32,6 +32,7 @@ class EnemyView;
 class EnemyMaster;
 class HitterView;
 class ProjectileView;
+class RangeCircleView;
 
 // The common behaviour of every deployed unit that fights: waits out its attack rate, searches with
 // twelve rays, picks by its priority, lets its family attack, and turns every hit of its hitters and
@@ -109,6 +110,9 @@ public:
     Engine::Ref<Engine::Transform> container;
     Engine::Ref<Engine::Transform> bulletPoint;
     std::vector<Engine::Ref<Engine::GameObject>> AuraObject;
+    Engine::Ref<RangeCircleView> rangeCircleView;
+    // Where a unit that aims at a tile aims; made for those units only.
+    Engine::Ref<Engine::GameObject> fixedTargetView;
 
     void FixedUpdate() override;
     void Update() override;

@@ -22,6 +22,18 @@ void TowerView_HyperCannon::Register() {
 void TowerView_HyperCannon::Bind(TowerView_HyperCannon& view, Engine::FieldReader& fields) {
     TowerView::Bind(view, fields);
     fields.Read("_rotateSpeed", view._rotateSpeed);
+    fields.Read("gauge", view.gauge);
+    fields.Read("gaugeFill", view.gaugeFill);
+}
+
+void TowerView_HyperCannon::Update() {
+    TowerView::Update();
+    if (gauge) {
+        gauge->SetActive(IsHandedOut() && isStartWave);
+    }
+    if (gaugeFill) {
+        gaugeFill->SetLocalScale(glm::vec3(std::max(_delay, 0.001f), 1.0f, 1.0f));
+    }
 }
 
 void TowerView_HyperCannon::OnReuse() {

@@ -20,6 +20,11 @@ public:
     bool IsShooting() const { return _isShooting; }
 
     float _rotateSpeed = 6.0f;
+    // The charge gauge above the cannon, its fill scaled by the charge.
+    Engine::Ref<Engine::GameObject> gauge;
+    Engine::Ref<Engine::Transform> gaugeFill;
+
+    void Update() override;
 
 protected:
     void Attack(EnemyView* enemy) override;

@@ -8,9 +8,10 @@
 #include "engine/reactive/ReactiveSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "game/data/GameDefinitons.h"
+#include "game/enemies/CoinView.h"
 #include "game/enemies/EffectView.h"
-#include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/EnemyView.h"
+#include "game/enemies/FriesProjectileView.h"
 #include "game/enemies/IEnemyHost.h"
 #include "game/pool/ReusablePool.h"
 #include "tests/engine/physics/PhysicsTestFixture.h"
@@ -41,7 +42,8 @@ protected:
         Engine::RenderComponents::Register();
         Project::EnemyView::Register();
         Project::EffectView::Register();
-        Project::EnemyProjectileView::Register();
+        Project::CoinView::Register();
+        Project::FriesProjectileView::Register();
         for (int x = 0; x <= 7; ++x) {
             road.emplace_back(x, 0);
         }

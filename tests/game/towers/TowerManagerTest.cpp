@@ -2,6 +2,8 @@
 
 #include "game/battle/BattleReport.h"
 #include "game/battle/GameEvents.h"
+#include "game/terrain/FoundationView.h"
+#include "game/terrain/StageView.h"
 #include "tests/game/towers/TowerFixture.h"
 
 namespace {
@@ -165,6 +167,35 @@ TEST_F(TowerTest, ReportListsFoundationsWithWhatStandsOnThem) {
             EXPECT_TRUE(foundation["unit"].is_null());
         }
     }
+}
+
+TEST_F(TowerTest, TheBoardsFoundationHidesItsPointerWhileAUnitStandsOnIt) {
+    GameView& battle = Battle(5000);
+    ASSERT_NE(battle.Stage(), nullptr);
+    const auto& foundation = battle.Towers().Foundations()[0];
+    ASSERT_TRUE(foundation.view);
+    ASSERT_TRUE(foundation.view->pointer);
+    EXPECT_TRUE(foundation.view->pointer->activeSelf());
+    ASSERT_TRUE(Run("build Cannon " + At(foundation.address)));
+    EXPECT_FALSE(foundation.view->pointer->activeSelf());
+    ASSERT_TRUE(Run("sell " + At(foundation.address)));
+    EXPECT_TRUE(foundation.view->pointer->activeSelf());
+    battle.StartWave();
+    EXPECT_FALSE(foundation.view->pointer->activeSelf());
+}
+
+TEST_F(TowerTest, TheThemesEffectsActOnTheKindsTheyNameAndNoOthers) {
+    auto context = Context({Group(EnemyKind::BossZenkel, 1)}, 10, 5000);
+    context->terrainTheme = TerrainTheme::Water;
+    GameView& battle = Start(context);
+    const auto& foundations = battle.Terrain().foundations;
+    ASSERT_TRUE(Run("build Gluer " + At(foundations[0])));
+    ASSERT_TRUE(Run("build Cannon " + At(foundations[1])));
+    ASSERT_TRUE(Run("build Sniper " + At(foundations[2])));
+    // Water: gluers hit 20 % harder, cannons fire 10 % slower, snipers are left alone.
+    EXPECT_FLOAT_EQ(UnitAt(battle, foundations[0]).Attributes().strength, 1.0f * 1.2f);
+    EXPECT_FLOAT_EQ(UnitAt(battle, foundations[1]).Attributes().attacksPerSecond, 0.6f * 0.9f);
+    EXPECT_FLOAT_EQ(UnitAt(battle, foundations[2]).Attributes().strength, 14.0f);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/LineRenderer.h"
 #include "game/battle/SkillView_TomatoBomb.h"
 #include "game/data/VectorExtensions.h"
 #include "game/enemies/EnemyView.h"
 #include "game/pool/ReusablePool.h"
+#include "game/towers/HitterView.h"
 #include "game/towers/ProjectileView.h"
+#include "game/towers/RangeCircleView.h"
 #include "game/towers/TowerView_HyperCannon.h"
 #include "tests/game/towers/TowerFixture.h"
 
@@ -291,6 +294,135 @@ TEST_F(UnitCoreTest, EnemiesAFamilyMayNotAttackAreLeftOutOfItsSearch) {
     if (airship->IsActive()) {
         EXPECT_EQ(Lost(*airship), 0.0f);
     }
+}
+
+TEST_F(UnitCoreTest, TheRangeCircleShowsTheReachBetweenWavesOnly) {
+    GameView& battle = Battle(5000);
+    TowerView& cannon = Place(battle, "Cannon", battle.Terrain().foundations[0]);
+    TowerView& mortar = Place(battle, "Mortar", battle.Terrain().foundations[1]);
+    ASSERT_TRUE(cannon.rangeCircleView);
+    EXPECT_TRUE(cannon.rangeCircleView->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(cannon.rangeCircleView->Radius(), 4.5f * 1.5f);
+    auto* line = cannon.rangeCircleView->line.Get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->positionCount(), RangeCircleView::points);
+    EXPECT_NEAR(glm::length(line->GetPosition(90)), 6.75f, 1e-4f);
+    // A mortar aims at a tile: its reach is no circle.
+    EXPECT_FALSE(mortar.rangeCircleView->gameObject().activeSelf());
+    battle.StartWave();
+    EXPECT_FALSE(cannon.rangeCircleView->gameObject().activeSelf());
+}
+
+TEST_F(UnitCoreTest, ABlowAimedAtAnEnemyThatDiedMeanwhileNeverLands) {
+    GameView& battle = Battle(5000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& warrior = Place(battle, "Warrior", at);
+    EnemyView& target = Boss(battle, RouteBeside(battle, at));
+    battle.StartWave();
+    RunUntil([&] { return warrior.LastEnemy() != nullptr; }, 30);
+    ASSERT_EQ(warrior.LastEnemy(), &target);
+    ASSERT_TRUE(target.TakePhysicalDamage(1.0e6f, AttackKind::Normal, {}, nullptr, {}, false, true));
+    // The lunge would land 0.36 s in; the next attack comes only at 0.8 s.
+    RunFrames(30);
+    int sweeps = 0;
+    for (HitterView* hitter : battle.gameObject().GetComponentsInChildren<HitterView>(true)) {
+        sweeps += hitter->IsHandedOut() ? 1 : 0;
+    }
+    EXPECT_EQ(sweeps, 0);
+}
+
+TEST_F(UnitCoreTest, AWaveEndRestoresTheBuffOnlyWhereADancerSwitchedItOff) {
+    GameView& battle =
+        Start(Context({Group(EnemyKind::BossZenkel, 1), Separator(), Group(EnemyKind::BossZenkel, 1),
+                       Separator(), Group(EnemyKind::BossZenkel, 1)},
+                      10, 5000));
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    Place(battle, "Dancer", at);
+    ASSERT_TRUE(Run("upgrade " + At(at) + " Dancer_Damage1"));
+    ASSERT_TRUE(Run("upgrade " + At(at) + " Dancer_Damage2"));
+    ASSERT_EQ(battle.Towers().BuffIndex(), 2);
+    battle.StartWave();
+    battle.EndWave();
+    EXPECT_EQ(battle.Towers().BuffIndex(), 2);
+
+    // A first-level dancer that fought switched the buff off; the wave's end gives it back.
+    ASSERT_TRUE(Run("sell " + At(at)));
+    Place(battle, "Dancer", at);
+    ASSERT_TRUE(Run("upgrade " + At(at) + " Dancer_Speed1"));
+    Boss(battle, RouteBeside(battle, at));
+    battle.StartWave();
+    RunFrames(5);
+    EXPECT_EQ(battle.Towers().BuffIndex(), 0);
+    battle.EndWave();
+    EXPECT_EQ(battle.Towers().BuffIndex(), 3);
+}
+
+TEST_F(UnitCoreTest, AimedUnitsShowTheirTileAndTheHyperCannonItsCharge) {
+    GameView& battle = Battle(5000);
+    const auto& foundations = battle.Terrain().foundations;
+    TowerView& gun = Place(battle, "MachineGun", foundations[0]);
+    ASSERT_TRUE(gun.fixedTargetView);
+    EXPECT_FALSE(gun.fixedTargetView->activeSelf());
+    const glm::ivec2 tile = RouteBeside(battle, foundations[0]);
+    ASSERT_TRUE(Run("target " + At(foundations[0]) + " " + At(tile)));
+    EXPECT_TRUE(gun.fixedTargetView->activeSelf());
+    EXPECT_EQ(VectorExtensions::ToVector2InYPlaneScaled(gun.fixedTargetView->transform().position()), tile);
+    EXPECT_FALSE(Place(battle, "Cannon", foundations[1]).fixedTargetView);
+
+    auto& hyper = dynamic_cast<TowerView_HyperCannon&>(Place(battle, "HyperCannon", foundations[2]));
+    ASSERT_TRUE(hyper.gauge);
+    battle.StartWave();
+    EXPECT_FALSE(gun.fixedTargetView->activeSelf());
+    RunFrames(120);
+    EXPECT_TRUE(hyper.gauge->activeSelf());
+    EXPECT_GT(hyper.gaugeFill->localScale().x, 0.15f);
+    EXPECT_LT(hyper.gaugeFill->localScale().x, 0.3f);
+}
+
+TEST_F(UnitCoreTest, AShowerHurtsWhatStandsInItAndTheCartRamsTheFirstEnemyOnce) {
+    auto context = Context({Group(EnemyKind::BossZenkel, 1)}, 10, 500);
+    context->skills = {{SkillKind::TomatoShower, 1}, {SkillKind::TomatoCart, 1}};
+    GameView& battle = Start(context);
+    const glm::ivec2 tile = RouteBeside(battle, battle.Terrain().foundations[1]);
+    EnemyView& soaked = Boss(battle, tile);
+    battle.StartWave();
+    ASSERT_TRUE(Run("skill TomatoShower " + At(tile)));
+    // Five seconds of steps, each hurting it by 0.5 with a chance of 0.3: about 37.5 in all.
+    RunFrames(330);
+    EXPECT_GT(Lost(soaked), 25.0f);
+    EXPECT_LT(Lost(soaked), 50.0f);
+
+    const float before = Lost(soaked);
+    ASSERT_TRUE(Run("skill TomatoCart"));
+    RunFrames(400);
+    // The ram (60) and its blast (20), once.
+    EXPECT_NEAR(Lost(soaked) - before, 80.0f, 1e-3f);
+}
+
+TEST_F(UnitCoreTest, CriticalChanceGrowsDuringAWaveAndAStunnedUnitHoldsFire) {
+    GameView& battle = Battle(50000);
+    const glm::ivec2 at = battle.Terrain().foundations[0];
+    TowerView& warrior = Place(battle, "Warrior", at);
+    for (const char* level : {"Warrior_Speed1", "Warrior_Assassin1", "Warrior_Assassin2"}) {
+        ASSERT_TRUE(Run("upgrade " + At(at) + " " + level));
+    }
+    (void)warrior;
+    TowerView& assassin = UnitAt(battle, at);
+    battle.StartWave();
+    // Ten seconds at 0.05 a second.
+    RunFrames(600);
+    EXPECT_NEAR(assassin.CriticalRate.Value(), 0.5f, 0.02f);
+
+    assassin.SetDebuff({DebuffKind::Stun, 5.0f, 0.0f});
+    assassin.SetDebuff({DebuffKind::Stun, 1.0f, 0.0f});
+    EnemyView& giant = Boss(battle, RouteBeside(battle, at));
+    RunFrames(45);
+    // The second stun replaced the first: after a second the unit fights again.
+    EXPECT_EQ(Lost(giant), 0.0f);
+    RunFrames(60);
+    EXPECT_GT(Lost(giant), 0.0f);
+    battle.EndWave();
+    EXPECT_EQ(assassin.CriticalRate.Value(), 0.0f);
 }
 
 }  // namespace

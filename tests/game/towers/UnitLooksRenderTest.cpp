@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/platform/GraphicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/data/TowerFamily.h"
+#include "tests/game/towers/TowerFixture.h"
+
+namespace {
+
+using namespace Project;
+
+// Pictures of the units at the game's size, drawn offscreen; they land in the test's temporary folder.
+class UnitLooksTest : public TowerTest {
+protected:
+    void SetUp() override {
+        TowerTest::SetUp();
+        Engine::GraphicsOptions options;
+        options.window.vsync = false;
+        graphics = Engine::GraphicsSystem::Install(*app, options);
+        if (!graphics) {
+            GTEST_SKIP() << "No OpenGL context could be created";
+        }
+        Engine::RenderSettings::ambientLight = Engine::Color(0.45f, 0.47f, 0.52f);
+        Engine::RenderSettings::shadowDistance = 40.0f;
+        Engine::GameObject& sun = Engine::GameObject::Create("Sun");
+        sun.transform().SetEulerAngles({55.0f, -30.0f, 0.0f});
+        auto& light = sun.AddComponent<Engine::Light>();
+        light.color = Engine::Color(1.0f, 0.96f, 0.9f);
+        light.intensity = 0.9f;
+    }
+
+    void Camera(glm::vec3 at, glm::vec3 lookAt, float fieldOfView) {
+        Engine::GameObject& object = Engine::GameObject::Create("Main Camera");
+        object.tag = "MainCamera";
+        object.transform().SetPosition(at);
+        object.transform().LookAt(lookAt);
+        object.AddComponent<Engine::Camera>().fieldOfView = fieldOfView;
+    }
+
+    static void Ground(glm::vec3 centre, glm::vec3 size, Engine::Color color) {
+        Engine::GameObject& object = Engine::GameObject::Create("Ground");
+        object.transform().SetPosition(centre);
+        object.transform().SetLocalScale(size);
+        object.AddComponent<Engine::MeshFilter>().mesh = Engine::Primitives::Get(Engine::PrimitiveKind::Box);
+        object.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Material>("Standard", color));
+    }
+
+    std::filesystem::path Save(const std::string& name) {
+        const Engine::Image frame = graphics->CaptureFrame();
+        const auto file = std::filesystem::path(testing::TempDir()) / name;
+        EXPECT_TRUE(frame.SavePng(file));
+        return file;
+    }
+
+    Engine::GraphicsSystem* graphics = nullptr;
+};
+
+// One row per family, its levels from left to right in the data's order.
+TEST_F(UnitLooksTest, EveryFamilyAndLevelInOnePicture) {
+    Engine::GameObject& board = Engine::GameObject::Create("Board");
+    std::map<std::string, int> columns;
+    std::vector<std::string> rows;
+    for (const ITowerMaster* master : Master::GetTowerMasters()) {
+        const std::string family(TowerFamilyName(master->kind));
+        if (!columns.count(family)) {
+            rows.push_back(family);
+        }
+        const int column = columns[family]++;
+        const int row = static_cast<int>(std::find(rows.begin(), rows.end(), family) - rows.begin());
+        IDeployableView& view = TowerView::Create(master->kind, &board);
+        view.View().transform().SetPosition(glm::vec3(column * 2.2f, 0.0f, row * 2.0f));
+        view.View().transform().SetEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+    }
+    Ground({11.0f, -0.05f, 15.0f}, {30.0f, 0.1f, 36.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
+    Camera({11.0f, 24.0f, -9.0f}, {11.0f, 0.0f, 14.0f}, 50.0f);
+    RunFrames(3);
+    const auto file = Save("unit_gallery.png");
+    std::printf("unit gallery: %s\n", file.string().c_str());
+}
+
+// Every family at work on the exercise board: shots, sweeps, sprays, blasts and bombs in flight.
+TEST_F(UnitLooksTest, EveryFamilyFiringOnTheBoard) {
+    GameView& battle = Battle(100000);
+    const auto& foundations = battle.Terrain().foundations;
+    const std::vector<std::vector<std::string>> paths{
+        {"Cannon", "Cannon_Damage1", "Cannon_Damage2", "Cannon_Damage3"},
+        {"Sniper", "Sniper_Damage1", "Sniper_Damage2", "Sniper_Damage3"},
+        {"Sprinkler", "Sprinkler_Damage1", "Sprinkler_Damage2", "Sprinkler_Damage3"},
+        {"Bomber", "Bomber_Damage1", "Bomber_Damage2"},
+        {"MachineGun", "MachineGun_Speed1", "MachineGun_Speed2"},
+        {"HyperCannon"},
+        {"Mortar", "Mortar_Damage1", "Mortar_Damage2"}};
+    for (size_t i = 0; i < paths.size() && i < foundations.size(); ++i) {
+        ASSERT_TRUE(Run("build " + paths[i][0] + " " + At(foundations[i])));
+        for (size_t level = 1; level < paths[i].size(); ++level) {
+            ASSERT_TRUE(Run("upgrade " + At(foundations[i]) + " " + paths[i][level]));
+        }
+    }
+    const auto tiles = battle.Towers().TargetCandidates(UnitAt(battle, foundations[6]));
+    ASSERT_FALSE(tiles.empty());
+    ASSERT_TRUE(Run("target " + At(foundations[6]) + " " + At(tiles[tiles.size() / 2])));
+    ASSERT_TRUE(Run("target " + At(foundations[4]) + " " + At(foundations[4] - glm::ivec2(0, 1))));
+    Ground({6.75f, -0.05f, 1.5f}, {18.0f, 0.1f, 7.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
+    for (const glm::ivec2 tile : battle.Terrain().walkables) {
+        Ground({tile.x * 1.5f, -0.03f, tile.y * 1.5f}, {1.5f, 0.1f, 1.5f},
+               Engine::Color(0.86f, 0.76f, 0.58f));
+    }
+    Camera({7.0f, 9.0f, -8.0f}, {7.0f, 0.0f, 1.8f}, 45.0f);
+    battle.StartWave();
+    for (int i = 0; i < 12; ++i) {
+        battle.Enemies().SpawnEnemy(i % 3 ? EnemyKind::ZenkelGiant : EnemyKind::Dish,
+                                    battle.Terrain().routes[0]);
+        RunFrames(20);
+    }
+    const auto file = Save("units_firing.png");
+    std::printf("units firing: %s\n", file.string().c_str());
+}
+
+}  // namespace
