@@ -95,6 +95,9 @@ TEST_F(BattleReplayTest, CommittedRecordingsReplayToTheirHashes) {
     const std::filesystem::path folder = std::filesystem::path(ZENKEL_FIXTURES_DIR) / "replays";
     int played = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
         Again();
         std::string error;
         BattleSession::Options replay;
