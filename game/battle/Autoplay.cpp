@@ -24,6 +24,7 @@ constexpr int crowdForSkills = 6;
 constexpr float carefulReserve = 0.2f;
 constexpr int farmsAtMost = 2;
 constexpr int camoWatchers = 3;
+constexpr int farmAfterUnits = 5;
 
 std::string Text(int number) {
     return std::to_string(number);
@@ -110,6 +111,14 @@ private:
     }
 
     static std::pair<int, int> Key(glm::ivec2 address) { return {address.x, address.y}; }
+
+    int CombatUnits() const {
+        int count = 0;
+        for (const auto& [key, unit] : units) {
+            count += IsFarm(unit) ? 0 : 1;
+        }
+        return count;
+    }
 
     // Camouflaged enemies walk past units that cannot see them: the first few that can are worth more.
     float CamoBonus(TowerKind kind) const {
@@ -238,7 +247,8 @@ private:
                 continue;
             }
             const auto& master = dynamic_cast<const SupporterMaster&>(Master::GetITowerMaster(kind));
-            if (master.earnings <= 0 || master.cost > Coins() / 3 ||
+            // Only once the route is held: coins in a farm at the start are coins not shooting.
+            if (master.earnings <= 0 || master.cost > Coins() / 3 || CombatUnits() < farmAfterUnits ||
                 WavesLeft() <= master.cost / master.earnings + 2) {
                 continue;
             }
