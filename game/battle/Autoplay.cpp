@@ -12,7 +12,7 @@
 #include "game/data/SupporterMaster.h"
 #include "game/data/TowerFamily.h"
 #include "game/data/TowerMaster.h"
-#include "game/stages/WaveGroupData.h"
+#include "game/stages/WaveUnitData.h"
 
 namespace Project {
 
@@ -50,14 +50,6 @@ public:
             skills[skill.skillKind] += skill.quantity;
         }
         lastLife = battle.Life.Value();
-        for (const auto& entry : battle.Waves()) {
-            if (const auto* group = dynamic_cast<const WaveGroupData*>(entry.get())) {
-                for (const WaveEnemyInfo& enemy : group->waveEnemies) {
-                    const auto master = Master::GetEnemyMaster(enemy.kind);
-                    camoComing = camoComing || (master && master->camo);
-                }
-            }
-        }
     }
 
     GameView& battle;
@@ -120,9 +112,21 @@ private:
         return count;
     }
 
+    // In the wave about to come (or being played): a unit bought for camouflage long before it comes
+    // is a unit that did not shoot meanwhile.
+    bool CamoComing() const {
+        for (const WaveUnitData& unit : battle.Enemies().QueuedUnits()) {
+            const auto master = Master::GetEnemyMaster(unit.kind);
+            if (master && master->camo) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Camouflaged enemies walk past units that cannot see them: the first few that can are worth more.
     float CamoBonus(TowerKind kind) const {
-        if (!camoComing || !AutoplayPlan::SeesCamouflage(kind)) {
+        if (!CamoComing() || !AutoplayPlan::SeesCamouflage(kind)) {
             return 1.0f;
         }
         int seeing = 0;
@@ -321,7 +325,6 @@ private:
     std::map<std::pair<int, int>, TowerKind> original;
     std::set<std::pair<int, int>> refused;
     int farms = 0;
-    bool camoComing = false;
     int lastLife = 0;
     long long lastSkill = -1000000;
     bool spedUp = false;
