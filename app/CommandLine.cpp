@@ -72,6 +72,31 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.difficulty = (*text)[0] - '0';
         } else if (arg == "--auto-waves") {
             options.autoWaves = true;
+        } else if (arg == "--seed") {
+            const std::string* text = value("a number");
+            if (!text)
+                return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseSeed(*text, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--record") {
+            const std::string* text = value("a file name");
+            if (!text)
+                return std::nullopt;
+            options.record = *text;
+        } else if (arg == "--replay") {
+            const std::string* text = value("a recording file");
+            if (!text)
+                return std::nullopt;
+            options.replay = *text;
+        } else if (arg == "--autoplay") {
+            options.autoplay = "strong";
+            if (i + 1 < args.size() && (args[i + 1] == "careful" || args[i + 1] == "strong")) {
+                options.autoplay = args[++i];
+            }
         } else if (arg == "--assets") {
             const std::string* text = value("a folder");
             if (!text)
@@ -90,16 +115,6 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 error = "--window needs WIDTHxHEIGHT in pixels (1 to 16384 each), not '" + *text + "'";
                 return std::nullopt;
             }
-        } else if (arg == "--seed") {
-            const std::string* text = value("a number");
-            if (!text)
-                return std::nullopt;
-            std::uint32_t seed = 0;
-            if (!ParseSeed(*text, seed)) {
-                error = "--seed needs a whole number from 0 to 4294967295, not '" + *text + "'";
-                return std::nullopt;
-            }
-            options.seed = seed;
         } else if (arg == "--script") {
             const std::string* text = value("a script file");
             if (!text)
@@ -132,7 +147,8 @@ Usage: zenkel [options]
   --assets DIR         read the game's assets from DIR instead of the built-in folder
   --data DIR           keep the player's files (saves, settings) in DIR instead of the user folder
   --window WxH         the window's size, or the picture's size headless (e.g. 1280x576)
-  --seed N             seed every random source, so that a headless run repeats exactly
+  --seed N             seed every random source and the battle's outcome, so that a run repeats
+                       exactly (a battle without one draws its own and records it)
   --script FILE        play FILE's commands, one a line, each at a frame counted from 1:
                          at FRAME tap X Y                 press and let go one frame later
                          at FRAME drag X1 Y1 X2 Y2 FRAMES press, move for FRAMES frames, let go
@@ -148,6 +164,9 @@ Usage: zenkel [options]
                        experiment-0) until it is won or lost, or --frames run out
   --difficulty N       the battle's difficulty: 0 normal (default), 1 hard, 2 extreme
   --auto-waves         start each wave of the battle as soon as its interval begins
+  --record FILE        write every command the battle accepted, with its fixed step, to FILE
+  --replay FILE        play a recording back headless; its stage, difficulty and seed are used
+  --autoplay [BOT]     let the bot play the battle: careful, or strong (default)
 
 Without a display the game runs headless by itself, says what it did and saves a picture of the
 last frame in its data folder.

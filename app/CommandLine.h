@@ -25,6 +25,10 @@ struct Options {
     std::string battle;
     int difficulty = 0;
     bool autoWaves = false;
+    // A recording to write or play back, and the bot to play the battle.
+    std::string record;
+    std::string replay;
+    std::string autoplay;
 };
 
 // Parses argv; returns none and fills `error` for an unknown option or a bad value.

@@ -23,8 +23,8 @@
 #include "game/GameComponents.h"
 #include "game/Main.h"
 #include "game/battle/BattleReport.h"
+#include "game/battle/BattleSession.h"
 #include "game/battle/GameFactory.h"
-#include "game/battle/HeadlessBattle.h"
 #include "game/data/GameVersion.h"
 #include "game/progress/EncryptUtils.h"
 #include "game/screens/menu/MenuRoutes.h"
@@ -89,10 +89,10 @@ bool ScreenshotsWritten(const Engine::GraphicsSystem& graphics) {
 
 int Play(Options options) {
     // The script is read whole before anything starts, so a bad line costs nothing.
-    const bool battle = !options.battle.empty();
+    const bool battle = !options.battle.empty() || !options.replay.empty();
     // Component types and battle commands are known before the script is checked against them.
     Project::RegisterGameComponents();
-    BattleScriptCommands battleCommands;
+    BattleScriptCommands battleCommands(battle);
     std::optional<Script> script;
     if (!options.script.empty()) {
         try {
@@ -129,7 +129,8 @@ int Play(Options options) {
     // Cipher settings of the wrong length stop the game here, before any record is read.
     Project::EncryptUtils::GetAesManaged();
 
-    bool headless = options.headless;
+    // A replay plays headless: what it must show is the state it ends in.
+    bool headless = options.headless || !options.replay.empty();
     if (!headless && !HasDisplay()) {
         std::puts("zenkel: no display found, running headless instead.");
         headless = true;
@@ -151,7 +152,7 @@ int Play(Options options) {
 
     if (battle) {
         std::printf("%s %s: battle on %s.\n", Project::kGameTitle, Project::GameVersion(),
-                    options.battle.c_str());
+                    options.replay.empty() ? options.battle.c_str() : options.replay.c_str());
     } else if (options.demo) {
         std::printf("%s %s: engine showcase.\n", Project::kGameTitle, Project::GameVersion());
     } else {
@@ -196,8 +197,11 @@ int Play(Options options) {
     }
     if (battle) {
         std::string error;
-        if (!Project::HeadlessBattle::Start(app, {options.battle, options.difficulty, options.autoWaves},
-                                            error)) {
+        if (!Project::BattleSession::Start(
+                app,
+                {options.battle, options.difficulty, options.seed, options.autoWaves, options.record,
+                 options.replay, options.autoplay},
+                error)) {
             std::fprintf(stderr, "zenkel: %s\n", error.c_str());
             return 2;
         }
@@ -212,7 +216,12 @@ int Play(Options options) {
 
     int code = app.Run(frames);
     if (battle) {
-        std::printf("zenkel: battle report %s\n", Project::BattleReport::Current().dump().c_str());
+        std::printf("zenkel: battle report %s\n", Project::BattleSession::Report().dump().c_str());
+        std::string error;
+        if (!Project::BattleSession::Finish(error)) {
+            std::fprintf(stderr, "zenkel: %s\n", error.c_str());
+            code = code == 0 ? 1 : code;
+        }
     }
     std::printf("zenkel: ran %d frames (%.2f s of game time) %s.\n", Engine::Time::frameCount,
                 Engine::Time::time, headless ? "headless" : "in a window");
@@ -222,7 +231,10 @@ int Play(Options options) {
     if (!options.report.empty()) {
         RunReport report;
         // Null while no battle is on, whichever way the battle was started.
-        report.AddSection("battle", [] { return nlohmann::json(Project::BattleReport::Current()); });
+        report.AddSection("battle", [battle] {
+            return nlohmann::json(battle ? Project::BattleSession::Report()
+                                         : Project::BattleReport::Current());
+        });
         if (options.demo) {
             report.AddSection("showcase", &ShowcaseSection);
         }

@@ -1,6 +1,7 @@
 #include "game/battle/GameView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/SoundManager.h"
@@ -22,6 +23,7 @@
 #include "game/data/EnumText.h"
 #include "game/data/GameDefinitons.h"
 #include "game/data/GameEvents.h"
+#include "game/data/OutcomeRandom.h"
 #include "game/enemies/EffectView.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/DataRecorder.h"
@@ -106,6 +108,10 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     context = std::move(battleContext);
     if (!instance || instance->disposed()) {
         instance = this;
+        // Outcome draws anywhere in the battle come from this battle's seeded generator.
+        OutcomeRandom::SetSource([battle = Engine::Ref<GameView>(this)] {
+            return battle && !battle->disposed() ? battle->OutcomeValue() : Engine::Random::value();
+        });
     }
     // Every battle starts at normal speed, whatever the last one was left at.
     Engine::Time::timeScale = 1.0f;
@@ -116,6 +122,9 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     Life.SetValue(context->life);
     Money.SetValue(debug.hasLotsOfMoney ? lotsOfMoney : StartMoney());
 
+    seed = outcomeSeed.value_or(static_cast<std::uint32_t>(Engine::Random::Range(0, 1 << 30)));
+    // The stage's bonus waves are placed with the global generator: seeded here, a seed replays them.
+    Engine::Random::InitState(seed);
     // The battle plays its own copy of the list; the shared context keeps its waves.
     if (debug.minimumStage) {
         waves = Scaffold::veryShortWaves();
@@ -136,6 +145,8 @@ void GameView::SetContext(std::shared_ptr<GameContext> battleContext) {
     totalWaves = WaveLayout::WaveCount(waves);
     growth.emplace(WaveGrowth::For(*context, waves.size()));
     random = Engine::SeededRandom(1);
+    outcomeRandom = Engine::SeededRandom(static_cast<int>(seed));
+    fixedSteps = 0;
 
     terrainData = TerrainReader::ReadByFileName(context->terrainFile);
     if (terrainData.routes.empty()) {
@@ -259,6 +270,9 @@ WaveKind GameView::CurrentWaveKind() const {
 }
 
 void GameView::FixedUpdate() {
+    if (isSetUp) {
+        ++fixedSteps;
+    }
     if (!isSetUp || State.Value() != GameState::Wave) {
         return;
     }
@@ -428,6 +442,17 @@ float GameView::GetEnemyGrowthPowerFollowWave_Speed() const {
 
 Engine::GameObject& GameView::EffectParent() {
     return gameObject();
+}
+
+float GameView::OutcomeValue() {
+    return static_cast<float>(outcomeRandom.NextDouble());
+}
+
+Engine::Clock::TimePoint GameView::GameNow() const {
+    const auto seconds =
+        std::chrono::duration<double>(static_cast<double>(fixedSteps) * Engine::Time::fixedDeltaTime);
+    return Engine::Clock::TimePoint{} +
+           std::chrono::duration_cast<Engine::Clock::TimePoint::duration>(seconds);
 }
 
 void GameView::Dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,14 @@ public:
     float GetEnemyGrowthPowerFollowWave_Health() const override;
     float GetEnemyGrowthPowerFollowWave_Speed() const override;
     Engine::GameObject& EffectParent() override;
+    float OutcomeValue() override;
+    Engine::Clock::TimePoint GameNow() const override;
+    // Fixed steps this battle has run since it was set up; the clock of its commands and replays.
+    long long FixedSteps() const { return fixedSteps; }
+    // Seed of every battle set up from now on: its outcome generator (dodges, offsets, attack rolls)
+    // and the placement of the stage's bonus waves. None draws one per battle.
+    static inline std::optional<std::uint32_t> outcomeSeed;
+    std::uint32_t Seed() const { return seed; }
 
     const GameContext& Context() const { return *context; }
     std::shared_ptr<GameContext> SharedContext() const { return context; }
@@ -137,6 +146,9 @@ private:
     std::shared_ptr<Orvane::Core::IModel> screens;
     std::optional<WaveGrowth> growth;
     Engine::SeededRandom random{1};
+    Engine::SeededRandom outcomeRandom{1};
+    long long fixedSteps = 0;
+    std::uint32_t seed = 1;
     Engine::CompositeDisposable subscriptions;
     KillCounts enemyRecords;
     int totalWaves = 1;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "game/battle/BattleCommands.h"
+#include "game/battle/BattleCommandQueue.h"
 #include "game/battle/GameFactory.h"
 #include "game/battle/GameView.h"
 #include "game/stages/BattleStarter.h"
@@ -60,6 +60,7 @@ bool HeadlessBattle::Start(Engine::Application& app, const Options& options, std
         context->difficulty = options.difficulty;
     }
     GameFactory::Install();
+    BattleCommandQueue::Install(app);
     try {
         BattleStarter::Start({context, false, nullptr});
     } catch (const std::exception& fault) {
@@ -67,11 +68,10 @@ bool HeadlessBattle::Start(Engine::Application& app, const Options& options, std
         return false;
     }
     if (options.autoWaves) {
-        app.AddHook(Engine::Application::Phase::Update, [] {
+        BattleCommandQueue::AddPlayer([](long long) {
             GameView* battle = GameView::Instance();
-            if (battle && !battle->disposed() && battle->State.Value() == GameState::Interval &&
-                !battle->IsPaused()) {
-                BattleCommands::StartWave(*battle);
+            if (battle->State.Value() == GameState::Interval && !battle->IsPaused()) {
+                BattleCommandQueue::Run("start-wave", {});
             }
         });
     }

@@ -1,8 +1,8 @@
 #include "game/battle/SkillManager.h"
+#include "game/data/OutcomeRandom.h"
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/GameView.h"
 #include "game/battle/MinionView.h"
@@ -99,8 +99,7 @@ CommandResult SkillManager::UseSkill(SkillKind kind, std::optional<glm::ivec2> a
 
 void SkillManager::SpawnMinion(SkillModel& skill) {
     const auto& routes = gameView.Terrain().routes;
-    const auto& route =
-        routes[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(routes.size())))];
+    const auto& route = routes[static_cast<size_t>(OutcomeRandom::Range(0, static_cast<int>(routes.size())))];
     MinionView& cart = MinionView::Create(&gameView.gameObject());
     cart.SetData(route);
     gameView.State

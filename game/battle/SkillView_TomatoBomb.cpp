@@ -1,10 +1,10 @@
 #include "game/battle/SkillView_TomatoBomb.h"
+#include "game/data/OutcomeRandom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -53,7 +53,7 @@ void SkillView_TomatoBomb::Bind(SkillView_TomatoBomb& view, Engine::FieldReader&
 void SkillView_TomatoBomb::Awake() {
     if (container) {
         container->SetLocalPosition(
-            glm::vec3(Engine::Random::Range(-0.5f, 0.5f), 0.0f, Engine::Random::Range(-0.5f, 0.5f)));
+            glm::vec3(OutcomeRandom::Range(-0.5f, 0.5f), 0.0f, OutcomeRandom::Range(-0.5f, 0.5f)));
     }
     if (body) {
         if (auto* renderer = body->gameObject().GetComponent<Engine::MeshRenderer>()) {

@@ -1,4 +1,5 @@
 #include "game/battle/SkillView_TomatoShower.h"
+#include "game/data/OutcomeRandom.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -47,7 +48,7 @@ void SkillView_TomatoShower::FixedUpdate() {
     Engine::Physics::OverlapSphere(centre, reach, overlaps, Engine::LayerMask::Bit(Engine::Layers::Enemy));
     for (Engine::Collider* collider : overlaps) {
         auto* enemy = collider->gameObject().GetComponent<EnemyView>();
-        if (enemy && enemy->IsActive() && Engine::Random::value() < chance) {
+        if (enemy && enemy->IsActive() && OutcomeRandom::Value() < chance) {
             enemy->TakePhysicalDamage(impact, AttackKind::Normal, centre, nullptr,
                                       Engine::Color(1.0f, 0.0f, 0.0f, 1.0f), false, false);
         }

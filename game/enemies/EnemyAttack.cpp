@@ -17,11 +17,10 @@ void EnemyAttack::Reset() {
 }
 
 // One ray in each 30 degree sector at a random angle within it, against every layer.
-void EnemyAttack::FindUnits(glm::vec3 position) {
+void EnemyAttack::FindUnits(glm::vec3 position, const std::function<float()>& draw) {
     found.clear();
     for (int sector = 0; sector < rays; ++sector) {
-        const float angle =
-            glm::radians(30.0f * static_cast<float>(sector) + Engine::Random::Range(0.0f, 30.0f));
+        const float angle = glm::radians(30.0f * static_cast<float>(sector) + 30.0f * draw());
         const glm::vec3 direction(std::cos(angle), 0.0f, std::sin(angle));
         const glm::vec3 origin = position + rayStart * direction + glm::vec3(0.0f, rayHeight, 0.0f);
         const auto hit = Engine::Physics::Raycast(origin, direction, rayReach, Engine::Physics::AllLayers);

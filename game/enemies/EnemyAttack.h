@@ -1,9 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
-
-#include "engine/core/Random.h"
 
 namespace Engine {
 class Component;
@@ -25,16 +24,17 @@ public:
 
     void Reset();
     // Counts the step; when the enemy may throw, casts the rays around `position` and calls `attack`
-    // with each unit (a component carrying IEnemyAttackTarget) that a ray meets first.
+    // with each unit (a component carrying IEnemyAttackTarget) that a ray meets first. `draw` gives
+    // the chances and ray angles, in [0, 1).
     template <class Attack>
-    void Step(glm::vec3 position, float seconds, float cooldown, Attack&& attack) {
+    void Step(glm::vec3 position, float seconds, float cooldown, const std::function<float()>& draw,
+              Attack&& attack) {
         sinceSpawn += seconds;
         sinceAttack += seconds;
-        if (sinceSpawn < spawnGraceSeconds || sinceAttack < cooldown ||
-            Engine::Random::value() >= searchChance) {
+        if (sinceSpawn < spawnGraceSeconds || sinceAttack < cooldown || draw() >= searchChance) {
             return;
         }
-        FindUnits(position);
+        FindUnits(position, draw);
         if (!found.empty()) {
             sinceAttack = 0.0f;
         }
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    void FindUnits(glm::vec3 position);
+    void FindUnits(glm::vec3 position, const std::function<float()>& draw);
 
     float sinceSpawn = 0.0f;
     float sinceAttack = 0.0f;

@@ -37,10 +37,14 @@ float FlatDistance(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-// A uniform draw in [0, 1): a miss rate of 1 dodges every hit, 0 never does.
-float Draw() {
-    const float value = Engine::Random::value();
+// A uniform draw in [0, 1) from the battle: a miss rate of 1 dodges every hit, 0 never does.
+float Draw(IEnemyHost* host) {
+    const float value = host ? host->OutcomeValue() : Engine::Random::value();
     return value >= 1.0f ? 0.0f : value;
+}
+
+float DrawRange(IEnemyHost* host, float min, float max) {
+    return min + (max - min) * (host ? host->OutcomeValue() : Engine::Random::value());
 }
 }  // namespace
 
@@ -151,11 +155,11 @@ void EnemyView::SetKind(EnemyKind kind, IEnemyHost& battle) {
 }
 
 void EnemyView::ResetStatus() {
-    const float x = Engine::Random::Range(-masterRecord->randomX, masterRecord->randomX);
-    const float y = Engine::Random::Range(0.0f, masterRecord->randomY);
+    const float x = DrawRange(host, -masterRecord->randomX, masterRecord->randomX);
+    const float y = DrawRange(host, 0.0f, masterRecord->randomY);
     ClearAttachedObject();
     status = EnemyStatus{};
-    status.spawnedDatetime = Engine::Clock::Now();
+    status.spawnedDatetime = host ? host->GameNow() : Engine::Clock::Now();
     status.lastAttack = status.spawnedDatetime;
     status.delta = glm::vec3(std::clamp(x, -0.3f, 0.3f), std::clamp(y, 0.0f, 0.3f), 0.0f);
     status.life = maxHealth;
@@ -263,8 +267,9 @@ void EnemyView::FixedUpdate() {
         agent->SetDestination(VectorExtensions::ToVector3InYPlaneScaled(route[next]));
     }
     if (masterRecord->attackable) {
-        attack.Step(position, seconds, masterRecord->attackCooldown,
-                    [this](Engine::Component& unit) { Attack(unit); });
+        attack.Step(
+            position, seconds, masterRecord->attackCooldown, [this] { return Draw(host); },
+            [this](Engine::Component& unit) { Attack(unit); });
     }
     // A standing enemy postpones its next trail point until it walks again.
     if (recordTrailCooldown <= 0.0f) {
@@ -316,7 +321,7 @@ bool EnemyView::TakePhysicalDamage(float damage, AttackKind attackKind, glm::vec
     if (!IsActive()) {
         return false;
     }
-    if (!neverMiss && !debuffs.Has(DebuffKind::Freeze) && masterRecord->missRate > Draw()) {
+    if (!neverMiss && !debuffs.Has(DebuffKind::Freeze) && masterRecord->missRate > Draw(host)) {
         OnMiss.OnNext();
         return false;
     }
@@ -377,7 +382,7 @@ bool EnemyView::TakeDamage(float damage, AttackKind attackKind, IDamageDealer* t
     }
     // Ailments pay the bare bounty; below one coin's worth it pays one with that chance.
     const float bare = masterRecord->life * masterRecord->bountyBonus;
-    const int payout = bare < 1.0f ? (Draw() < bare ? 1 : 0) : static_cast<int>(bare);
+    const int payout = bare < 1.0f ? (Draw(host) < bare ? 1 : 0) : static_cast<int>(bare);
     return Killed(tower, payout);
 }
 
@@ -419,7 +424,7 @@ void EnemyView::Die() {
 
 // The throw leaves half a second later; an enemy that died meanwhile, or a unit that is gone, drops it.
 void EnemyView::Attack(Engine::Component& unit) {
-    status.lastAttack = Engine::Clock::Now();
+    status.lastAttack = host ? host->GameNow() : Engine::Clock::Now();
     DelayedCall(throwDelaySeconds, [this, target = Engine::Ref<Engine::Component>(unit)] {
         Engine::Component* live = target.Get();
         if (!live || !IsActive() || !host) {

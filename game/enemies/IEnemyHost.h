@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Clock.h"
 #include "game/data/ModeStatusMultiplier.h"
 
 namespace Engine {
@@ -18,6 +19,11 @@ public:
     virtual float GetEnemyGrowthPowerFollowWave_Speed() const = 0;
     // Where the enemy's short-lived views (effects, projectiles) go.
     virtual Engine::GameObject& EffectParent() = 0;
+    // Draws that decide the outcome come from the battle's seeded generator, so a seed replays the
+    // battle whatever else draws numbers: a float in [0, 1].
+    virtual float OutcomeValue() = 0;
+    // The battle's game clock: the moments that order enemies read it, never the wall clock.
+    virtual Engine::Clock::TimePoint GameNow() const = 0;
 };
 
 }  // namespace Project

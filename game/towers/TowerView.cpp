@@ -1,10 +1,10 @@
 #include "game/towers/TowerView.h"
+#include "game/data/OutcomeRandom.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Error.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -279,7 +279,7 @@ void TowerView::FindEnemy() {
     }
     for (int sector = 0; sector < rayCount; ++sector) {
         const float angle =
-            glm::radians(static_cast<float>(sector) * 30.0f + Engine::Random::Range(0.0f, 30.0f));
+            glm::radians(static_cast<float>(sector) * 30.0f + OutcomeRandom::Range(0.0f, 30.0f));
         const glm::vec3 direction(std::cos(angle), 0.0f, std::sin(angle));
         const glm::vec3 origin = position + rayStart * direction + glm::vec3(0.0f, rayHeight, 0.0f);
         const auto hit = Engine::Physics::Raycast(origin, direction, attributes.radius, mask);
@@ -309,7 +309,7 @@ EnemyView* TowerView::SelectEnemy() const {
     switch (towerRecord->targetPriority) {
         case TargetPriority::Random:
             return foundEnemies[static_cast<size_t>(
-                Engine::Random::Range(0, static_cast<int>(foundEnemies.size())))];
+                OutcomeRandom::Range(0, static_cast<int>(foundEnemies.size())))];
         case TargetPriority::Strongest: {
             EnemyView* strongest = nullptr;
             float life = 0.0f;
@@ -337,7 +337,7 @@ void TowerView::DealDamage(EnemyView& enemy, glm::vec3 from, int order, bool col
     if (!enemy.IsActive() || !data) {
         return;
     }
-    const bool critical = Engine::Random::value() < CriticalRate.Value();
+    const bool critical = OutcomeRandom::Value() < CriticalRate.Value();
     CheckDancerBuffValue();
     const float strength = attributes.strength * (collateral ? attributes.collateralCoefficient : 1.0f);
     const float damage = buffDamage + (critical ? 3.0f * strength : strength);

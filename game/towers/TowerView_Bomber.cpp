@@ -1,6 +1,6 @@
 #include "game/towers/TowerView_Bomber.h"
+#include "game/data/OutcomeRandom.h"
 
-#include "engine/core/Random.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -22,7 +22,7 @@ void TowerView_Bomber::Attack(EnemyView*) {
         return;
     }
     const glm::ivec2 tile =
-        tiles[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(tiles.size())))];
+        tiles[static_cast<size_t>(OutcomeRandom::Range(0, static_cast<int>(tiles.size())))];
     FaceTowards(VectorExtensions::ToVector3InYPlaneScaled(tile));
     After(0.15f, [this, tile] {
         Battle()->ThrowTomatoBomb(tile, Attributes().strength, Attributes().special1 > 0,

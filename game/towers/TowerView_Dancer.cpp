@@ -1,7 +1,7 @@
 #include "game/towers/TowerView_Dancer.h"
+#include "game/data/OutcomeRandom.h"
 
 #include "engine/audio/SoundManager.h"
-#include "engine/core/Random.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -71,7 +71,7 @@ void TowerView_Dancer::Attack(EnemyView* enemy) {
         Engine::SoundManager::Instance().StopAllMusic();
         isMusic = false;
     }
-    if (Engine::Random::value() >= 1.0f) {
+    if (OutcomeRandom::Value() >= 1.0f) {
         // The alternative dance: a long pose, no damage.
         performing = true;
         After(2.15f, [this] { performing = false; });

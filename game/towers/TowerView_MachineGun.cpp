@@ -1,8 +1,8 @@
 #include "game/towers/TowerView_MachineGun.h"
+#include "game/data/OutcomeRandom.h"
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/scene/GameObject.h"
@@ -26,8 +26,8 @@ void TowerView_MachineGun::Attack(EnemyView*) {
     if (!target) {
         return;
     }
-    const float j1 = Engine::Random::Range(-0.1f, 0.1f);
-    const float j2 = Engine::Random::Range(-0.1f, 0.1f);
+    const float j1 = OutcomeRandom::Range(-0.1f, 0.1f);
+    const float j2 = OutcomeRandom::Range(-0.1f, 0.1f);
     const glm::vec3 origin = ShotOrigin();
     const glm::vec3 aim(target->x + 1.5f * j1, origin.y, target->z + 1.5f * j2);
     if (auto* bullet = dynamic_cast<ProjectileView_Bullet*>(

@@ -1,8 +1,8 @@
 #include "game/towers/TowerView_Magician.h"
+#include "game/data/OutcomeRandom.h"
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/scene/GameObject.h"
@@ -31,7 +31,7 @@ void TowerView_Magician::Attack(EnemyView* enemy) {
 
 void TowerView_Magician::OnDealDamage(EnemyView& enemy) {
     const int level = Attributes().special1;
-    if (level > 0 && Engine::Random::value() < static_cast<float>(level) / 10.0f + 0.25f) {
+    if (level > 0 && OutcomeRandom::Value() < static_cast<float>(level) / 10.0f + 0.25f) {
         enemy.Warp(level);
     }
 }

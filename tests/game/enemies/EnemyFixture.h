@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/reactive/ReactiveSystem.h"
 #include "engine/render/RenderComponents.h"
@@ -22,6 +23,9 @@ public:
     float GetEnemyGrowthPowerFollowWave_Health() const override { return healthGrowth; }
     float GetEnemyGrowthPowerFollowWave_Speed() const override { return speedGrowth; }
     Engine::GameObject& EffectParent() override { return *parent; }
+    // The global generator and the wall clock, so tests that seed the former keep their draws.
+    float OutcomeValue() override { return Engine::Random::value(); }
+    Engine::Clock::TimePoint GameNow() const override { return Engine::Clock::Now(); }
 
     Project::ModeStatusMultiplier mode = Project::GameDefinitons::NormalModeMultiplier;
     float healthGrowth = 1.0f;
