@@ -13,6 +13,8 @@
 #include <new>
 #include <vector>
 
+#include "bench/BenchStats.h"
+#include "bench/CountingAllocator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -31,38 +33,11 @@
 #include "game/terrain/TerrainViews.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// GCC cannot see that this pair of replacements matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-namespace {
 
 using namespace Project;
 using Clock = std::chrono::steady_clock;
 
 constexpr int measuredSteps = 600;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1,
-                           static_cast<size_t>(fraction * static_cast<double>(values.size())))];
-}
 
 class Scenario {
 public:
@@ -107,7 +82,7 @@ public:
     // One frame; `churn` kills one enemy and spawns one in its place every fourth step.
     void Step(int index, bool churn) {
         const bool changes = churn && index % 4 == 0;
-        const long before = allocations.load();
+        const long before = static_cast<long>(CountingAllocator::Now().newCalls);
         const auto start = Clock::now();
         EnemyView* a = Pick(static_cast<size_t>(index) * 7919);
         EnemyView* b = Pick(static_cast<size_t>(index) * 104729 + 13);
@@ -129,7 +104,7 @@ public:
         }
         app->RunFrame();
         const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        const long made = allocations.load() - before;
+        const long made = static_cast<long>(CountingAllocator::Now().newCalls) - before;
         (changes ? churnAllocations : walkAllocations).push_back(static_cast<double>(made));
         steps.push_back(micros);
     }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchStats.h"
+#include "bench/CountingAllocator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -33,40 +35,11 @@
 #include "game/terrain/TerrainViews.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-namespace {
 
 using namespace Project;
 using Clock = std::chrono::steady_clock;
 
 constexpr int measuredSteps = 600;
-
-double Percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1,
-                           static_cast<size_t>(fraction * static_cast<double>(values.size())))];
-}
 
 const std::vector<TowerKind> mix{TowerKind::Cannon_Damage3,   TowerKind::Sniper_Speed3,
                                  TowerKind::Sprinkler_Speed3, TowerKind::Hammerer_Speed3,
@@ -118,7 +91,7 @@ public:
     }
 
     void Step(bool record) {
-        const long before = allocations.load();
+        const long before = static_cast<long>(CountingAllocator::Now().newCalls);
         const auto start = Clock::now();
         // Deaths are replaced, keeping the board at its population.
         while (battle->Enemies().EnemyCount.Value() < target) {
@@ -128,7 +101,8 @@ public:
         const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         if (record) {
             steps.push_back(micros);
-            stepAllocations.push_back(static_cast<double>(allocations.load() - before));
+            stepAllocations.push_back(
+                static_cast<double>(static_cast<long>(CountingAllocator::Now().newCalls) - before));
         }
     }
 

@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "bench/BenchStats.h"
+#include "bench/CountingAllocator.h"
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -15,27 +17,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WorldAnchor.h"
-
-// Every allocation of this program is counted, so a benchmark can report allocations per frame.
-// GCC takes the replaced pair for a mismatch once it inlines them into a static initialiser.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -84,13 +65,13 @@ void BM_WorldInterfaceFrame(benchmark::State& state) {
     for (int warm = 0; warm < 3; ++warm) {
         frame();  // texts render and lists reach their size
     }
-    const long before = allocations.load();
+    const long before = static_cast<long>(CountingAllocator::Now().newCalls);
     for (auto _ : state) {
         frame();
         benchmark::DoNotOptimize(list.quads.data());
     }
     state.counters["allocations_per_frame"] =
-        double(allocations.load() - before) /
+        double(static_cast<long>(CountingAllocator::Now().newCalls) - before) /
         double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["quads"] = double(list.quads.size());
     state.SetItemsProcessed(state.iterations() * count);

@@ -19,10 +19,11 @@ TEST(PictureChecksTest, NamesEveryMissingPictureAndNoneThatShips) {
     Project::Master::Clear();
     Project::ValidationReport report;
     Project::CheckNamedPictures(report);
-    // Made by the capture tool from the board and unit templates, not shipped yet.
-    EXPECT_TRUE(Names(report, "Images/Enemy/Thumbnails/Zenkel"));
+    // Stage thumbnails are not shipped yet.
     EXPECT_TRUE(Names(report, "Images/Stage/Thumbnails/"));
-    // Painted and shipped.
+    // Captured or painted, and shipped.
+    EXPECT_FALSE(Names(report, "Images/Enemy/Thumbnails/Zenkel"));
+    EXPECT_FALSE(Names(report, "Images/Towers/New/Cannon"));
     EXPECT_FALSE(Names(report, "Images/Skills/"));
     EXPECT_FALSE(Names(report, "Images/UI/"));
     Project::Master::Clear();

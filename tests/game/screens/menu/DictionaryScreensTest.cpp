@@ -94,6 +94,8 @@ TEST_F(DictionaryScreensTest, EveryUnlockedUnitFillsThePanelWithItsOwnRecord) {
 TEST_F(DictionaryScreensTest, PicturesMissingShowTheNamedCardNeverThePlaceholder) {
     TowerDictionaryScreenView* view = TowerDictionaryScreenFactory::Instantiate();
     DictionaryCard& card = *view->infoView->Thumbnail;
+    card.Show("Images/Towers/New/NoSuchUnit", "Warrior", Engine::Color::white(),
+              Engine::Color(0, 0, 0, 0.8f));
     EXPECT_FALSE(card.showsPicture());
     EXPECT_TRUE(card.card->gameObject().activeSelf());
     EXPECT_EQ(card.label->text, "Warrior");
@@ -110,7 +112,7 @@ TEST_F(DictionaryScreensTest, APictureAtItsPathReplacesTheCard) {
     // The upgrade path looks under "New" first, then the older pictures.
     EXPECT_EQ(DictionaryCard::FirstExisting({"Images/Towers/New/Star", "Images/Screens/Star"}),
               "Images/Screens/Star");
-    EXPECT_EQ(DictionaryCard::FirstExisting({"Images/Towers/New/Cannon", "Images/Towers/Cannon"}),
+    EXPECT_EQ(DictionaryCard::FirstExisting({"Images/Towers/New/NoSuchUnit", "Images/Towers/Cannon"}),
               "Images/Towers/Cannon");
 }
 
