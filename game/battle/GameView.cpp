@@ -284,14 +284,6 @@ void GameView::FixedUpdate() {
     }
 }
 
-void GameView::Update() {
-    // The board of a battle this one replaced clears the shared nav mesh when it is destroyed, at the
-    // end of the frame that built ours; build ours again then.
-    if (isSetUp && stageView && stageView->walkableContainer && !Engine::NavMeshSurface::IsBuilt()) {
-        stageView->walkableContainer->BuildNavMesh(terrainData.walkables);
-    }
-}
-
 void GameView::EndWave() {
     if (!context->IsInfinityStage) {
         WaveIndex.SetValue(WaveIndex.Value() + 1);

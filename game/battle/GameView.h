@@ -124,7 +124,6 @@ public:
     int LivesTaken() const { return livesTaken; }
 
     void FixedUpdate() override;
-    void Update() override;
     void Dispose() override;
 
 private:

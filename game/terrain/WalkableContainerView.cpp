@@ -10,13 +10,15 @@ WalkableContainerView& WalkableContainerView::Create(Engine::GameObject* parent)
 }
 
 bool WalkableContainerView::BuildNavMesh(const std::vector<glm::ivec2>& walkables) {
-    built = Engine::NavMeshSurface::Build(walkables);
+    const bool built = Engine::NavMeshSurface::Build(walkables);
+    owner = built ? this : nullptr;
     return built;
 }
 
 void WalkableContainerView::OnDestroy() {
-    if (built) {
+    if (owner == this) {
         Engine::NavMeshSurface::Clear();
+        owner = nullptr;
     }
 }
 

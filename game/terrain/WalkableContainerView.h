@@ -21,7 +21,8 @@ public:
     void OnDestroy() override;
 
 private:
-    bool built = false;
+    // The board whose mesh is current: a board replaced by a newer one leaves the newer mesh alone.
+    static inline WalkableContainerView* owner = nullptr;
 };
 
 }  // namespace Project
