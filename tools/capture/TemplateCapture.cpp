@@ -71,37 +71,37 @@ std::optional<Engine::Bounds> WorldBounds(Engine::GameObject& root) {
 }  // namespace
 
 std::optional<CameraSpec> CameraSpec::Parse(const std::string& text) {
-    CameraSpec spec;
+    CameraSpec view;
     if (text == "front") {
-        spec.pitch = 8.0f;
-        spec.yaw = 180.0f;
-        return spec;
+        view.pitch = 8.0f;
+        view.yaw = 180.0f;
+        return view;
     }
     if (text == "top") {
-        spec.pitch = 90.0f;
-        spec.yaw = 0.0f;
-        return spec;
+        view.pitch = 90.0f;
+        view.yaw = 0.0f;
+        return view;
     }
     if (text == "iso") {
-        return spec;
+        return view;
     }
     const std::vector<float> v = Numbers(text);
     if (v.size() == 2 || v.size() == 3) {
-        spec.pitch = v[0];
-        spec.yaw = v[1];
+        view.pitch = v[0];
+        view.yaw = v[1];
         if (v.size() == 3) {
-            spec.fieldOfView = v[2];
+            view.fieldOfView = v[2];
         }
-        return spec;
+        return view;
     }
     if (v.size() == 5 || v.size() == 6) {
-        spec.position = glm::vec3(v[0], v[1], v[2]);
-        spec.pitch = v[3];
-        spec.yaw = v[4];
+        view.position = glm::vec3(v[0], v[1], v[2]);
+        view.pitch = v[3];
+        view.yaw = v[4];
         if (v.size() == 6) {
-            spec.fieldOfView = v[5];
+            view.fieldOfView = v[5];
         }
-        return spec;
+        return view;
     }
     return std::nullopt;
 }
@@ -124,7 +124,7 @@ Engine::Image TemplateCapture::RenderTemplate(const std::string& templatePath, g
 }
 
 Engine::Image TemplateCapture::RenderObject(Engine::GameObject& root, glm::ivec2 size,
-                                            const CameraSpec& spec) {
+                                            const CameraSpec& view) {
     if (size.x <= 0 || size.y <= 0 || size.x * supersample > Engine::Image::kMaxSide ||
         size.y * supersample > Engine::Image::kMaxSide) {
         throw Engine::Error("picture size " + std::to_string(size.x) + "x" + std::to_string(size.y) +
@@ -135,22 +135,22 @@ Engine::Image TemplateCapture::RenderObject(Engine::GameObject& root, glm::ivec2
         throw Engine::Error(root.name + " draws nothing to take a picture of");
     }
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Capture Camera");
-    cameraObject.transform().SetEulerAngles({spec.pitch, spec.yaw, 0.0f});
+    cameraObject.transform().SetEulerAngles({view.pitch, view.yaw, 0.0f});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.fieldOfView = spec.fieldOfView;
+    camera.fieldOfView = view.fieldOfView;
     camera.backgroundColor = Engine::Color(0, 0, 0, 0);
     const glm::vec3 centre = bounds->center();
     const float radius = std::max(glm::length(bounds->extents()), 0.01f);
     const float aspect = float(size.x) / float(size.y);
     // The narrower of the two view angles decides how far back the whole sphere fits.
-    const float halfVertical = glm::radians(spec.fieldOfView) * 0.5f;
+    const float halfVertical = glm::radians(view.fieldOfView) * 0.5f;
     const float halfNarrow = aspect < 1.0f ? std::atan(std::tan(halfVertical) * aspect) : halfVertical;
-    const float distance = radius / std::sin(halfNarrow) / std::max(spec.fill, 0.05f);
+    const float distance = radius / std::sin(halfNarrow) / std::max(view.fill, 0.05f);
     cameraObject.transform().SetPosition(
-        spec.position ? *spec.position : centre - cameraObject.transform().forward() * distance);
+        view.position ? *view.position : centre - cameraObject.transform().forward() * distance);
     camera.nearClipPlane = std::max(0.01f, distance - radius * 2.0f);
     camera.farClipPlane = distance + radius * 4.0f + 10.0f;
-    if (spec.position) {
+    if (view.position) {
         camera.nearClipPlane = 0.1f;
         camera.farClipPlane = 1000.0f;
     }
