@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataAssetChecks.h"
 #include "game/stages/StageAssetChecks.h"
+#include "game/validation/PictureChecks.h"
 #include "game/validation/TemplateChecks.h"
 
 namespace Project {
@@ -52,6 +53,7 @@ ValidationReport ValidateAllAssets() {
     CheckStageAssets(report);
     CheckFonts(report);
     CheckTemplates(report);
+    CheckNamedPictures(report);
     return report;
 }
 

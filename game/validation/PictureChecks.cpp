@@ -83,6 +83,10 @@ void CheckNamedPictures(ValidationReport& report) {
         for (const auto& enemy : Master::GetEnemyMasters()) {
             Require(report, "Images/Enemy/Thumbnails/" + EnumToString(enemy->kind), "enemy master");
         }
+        // Nothing else in validation loads the unit records.
+        if (Master::GetTowerMasters().empty()) {
+            Master::LoadTowerMasterDataset();
+        }
         for (const ITowerMaster* unit : Master::GetTowerMasters()) {
             const std::string kind = EnumToString(unit->kind);
             if (!Exists("Images/Towers/New/" + kind)) {

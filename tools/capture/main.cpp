@@ -12,6 +12,8 @@
 #include "engine/core/Error.h"
 #include "engine/platform/GraphicsSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/GameComponents.h"
 #include "game/stages/GameContext.h"
 #include "game/terrain/StageView.h"
@@ -171,6 +173,10 @@ int main(int argc, char** argv) {
                 Project::TerrainData terrain = Project::TerrainReader::ReadByFileName(context.terrainFile);
                 Project::StageView& stage = Project::StageView::Create(context.terrainTheme, nullptr);
                 stage.SetData(terrain, context.terrainTheme, false);
+                // The sea reaches the horizon; the picture is of the island alone, on a clear ground.
+                if (Engine::Transform* sea = stage.transform().Find("Sea")) {
+                    sea->gameObject().SetActive(false);
+                }
                 return &stage.gameObject();
             };
             const auto result = Capture::CaptureAll(capture, root, boards, std::cout);
