@@ -101,6 +101,10 @@ CatalogResult CaptureAll(TemplateCapture& capture, const std::filesystem::path& 
                          const BoardBuilder& boards, std::ostream& log) {
     CatalogResult result;
     for (const PaintedPicture& icon : InterfaceIcons()) {
+        // Shipped icons stay: the menus tint some of them as white masks (--icons repaints all).
+        if (std::filesystem::exists(PictureFile(assetsRoot, icon.resourcePath))) {
+            continue;
+        }
         IconCanvas canvas(icon.width, icon.height);
         icon.paint(canvas);
         result.written += Save(canvas.image(), assetsRoot, icon.resourcePath, log) ? 1 : 0;

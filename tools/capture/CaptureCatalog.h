@@ -42,7 +42,8 @@ struct CatalogResult {
 };
 
 // Renders every job and stage thumbnail into `assetsRoot` (PNG, one file per resource path) and
-// paints the interface icons. A template that does not exist yet is skipped with a line on `log`.
+// paints the interface icons that are not there yet. A template that does not exist yet is skipped with a
+// line on `log`.
 CatalogResult CaptureAll(TemplateCapture& capture, const std::filesystem::path& assetsRoot,
                          const BoardBuilder& boards, std::ostream& log);
 

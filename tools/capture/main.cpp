@@ -27,8 +27,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: capture --template PATH --out FILE.png --size WxH [--camera VIEW] [--seed N]\n"
-    "       capture --all [--root DIR]     every unit, enemy and stage picture and the icons\n"
-    "       capture --icons [--root DIR]   only the painted interface icons\n"
+    "       capture --all [--root DIR]     every unit, enemy and stage picture, and the icons not yet there\n"
+    "       capture --icons [--root DIR]   only the painted interface icons, all of them repainted\n"
     "  VIEW: front, top, iso (default), PITCH,YAW[,FOV] or X,Y,Z,PITCH,YAW[,FOV]\n"
     "  --assets DIR reads templates from DIR; --root DIR writes pictures under DIR (default: the assets)\n";
 
