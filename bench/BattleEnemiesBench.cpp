@@ -22,6 +22,7 @@
 #include "engine/reactive/ReactiveSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIComponentFields.h"
 #include "game/battle/BattleComponents.h"
 #include "game/battle/GameFactory.h"
 #include "game/battle/GameView.h"
@@ -48,6 +49,7 @@ public:
         Engine::ReactiveSystem::Install(*app);
         Engine::PhysicsSystem::Install(*app);
         Engine::RenderComponents::Register();
+        Engine::UIComponentFields::RegisterAll();
         RegisterBattleComponents();
         TerrainViews::Register();
         // One fixed step a frame, so a frame is a whole simulation step.

@@ -24,6 +24,7 @@
 #include "engine/reactive/ReactiveSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UIComponentFields.h"
 #include "game/battle/BattleComponents.h"
 #include "game/battle/GameFactory.h"
 #include "game/battle/GameView.h"
@@ -55,6 +56,7 @@ public:
         Engine::ReactiveSystem::Install(*app);
         Engine::PhysicsSystem::Install(*app);
         Engine::RenderComponents::Register();
+        Engine::UIComponentFields::RegisterAll();
         RegisterBattleComponents();
         TerrainViews::Register();
         Engine::Time::fixedDeltaTime = Engine::Application::headlessFrameSeconds;

@@ -6,6 +6,7 @@
 #include "game/battle/TowerCommands.h"
 #include "game/enemies/CoinView.h"
 #include "game/enemies/EffectView.h"
+#include "game/enemies/EnemyStatusView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/enemies/FriesProjectileView.h"
 #include "game/towers/TowerComponents.h"
@@ -17,6 +18,7 @@ void RegisterBattleComponents() {
     LoadingScreenView::Register();
     EnemyView::Register();
     EffectView::Register();
+    EnemyStatusView::Register();
     RegisterTowerComponents();
     RegisterSkillViews();
     TowerCommands::Register();

@@ -1,5 +1,8 @@
 #include "game/battle/EnemyManager.h"
 
+#include "game/data/GameEvents.h"
+#include "game/enemies/EnemyStatusView.h"
+
 #include "game/battle/GameView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/pool/PooledRef.h"
@@ -90,6 +93,10 @@ void EnemyManager::SpawnEnemy(EnemyKind kind, const std::vector<glm::ivec2>& rou
             live->Dispose();
         }
     });
+    // Its life gauge, adopted by the battle's world interface.
+    EnemyStatusView& status = EnemyStatusView::Create(&gameView.gameObject());
+    status.SetEnemy(enemy);
+    GameEvents::WorldUICreated().OnNext(&status.gameObject());
     // An enemy that goes without dying or arriving (a clean-up) still leaves the count.
     tracked->disposal = enemy.OnDispose().Subscribe([tracked, countOut] {
         countOut();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/ui/UIComponentFields.h"
 #include "game/battle/BattleComponents.h"
 #include "game/battle/GameFactory.h"
 #include "game/battle/GameView.h"
@@ -18,6 +19,8 @@ class BattleTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
+        // Enemies wear life gauges, which are interface components.
+        Engine::UIComponentFields::RegisterAll();
         Project::RegisterBattleComponents();
         Project::TerrainViews::Register();
     }

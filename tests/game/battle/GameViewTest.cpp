@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Gauge.h"
+#include "engine/ui/WorldAnchor.h"
 #include "game/battle/BattleCommands.h"
 #include "game/data/GameDefinitons.h"
 #include "game/data/GameEvents.h"
+#include "game/enemies/EnemyStatusView.h"
+#include "game/enemies/EnemyView.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/DebugData.h"
 #include "game/stages/WaveLayout.h"
@@ -96,6 +100,32 @@ TEST_F(BattleTest, UnitsDueTogetherLeaveOnePerStepAndEndingPhaseWaitsForAClearBo
     RunUntil([&] { return battle.Enemies().SpawnedCount() == 4; }, 1200);
     EXPECT_EQ(battle.Enemies().SpawnedCount(), 4);
     EXPECT_EQ(battle.Arrivals(), 3) << "it came once the board was clear";
+}
+
+// Every enemy gets a life gauge that shows only while it is hurt and goes back with its enemy.
+TEST_F(BattleTest, EachEnemyCarriesALifeGaugeShownWhileHurt) {
+    GameView& battle = Start(Context({Group(EnemyKind::Zenkel, 1)}));
+    std::vector<Engine::GameObject*> adopted;
+    auto subscription =
+        GameEvents::WorldUICreated().Subscribe([&](Engine::GameObject* view) { adopted.push_back(view); });
+    battle.StartWave();
+    RunUntil([&] { return adopted.size() == 1; }, 600);
+    ASSERT_EQ(adopted.size(), 1u);
+    auto* status = adopted[0]->GetComponent<EnemyStatusView>();
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(status->lifeGauge);
+    RunFrames(2);
+    EXPECT_FALSE(status->lifeGauge->gameObject().activeSelf()) << "a whole enemy shows no gauge";
+    EnemyView* enemy =
+        status->anchor->target ? status->anchor->target->gameObject().GetComponent<EnemyView>() : nullptr;
+    ASSERT_NE(enemy, nullptr);
+    enemy->TakeDamage(enemy->GetMaxHealth() / 4, AttackKind::Normal, nullptr, false, false);
+    RunFrames(2);
+    EXPECT_TRUE(status->lifeGauge->gameObject().activeSelf());
+    EXPECT_NEAR(status->lifeGauge->fillAmount, 0.75f, 0.01f);
+    enemy->Dispose();
+    RunFrames(1);
+    EXPECT_FALSE(status->anchor->target) << "the gauge went back with its enemy";
 }
 
 struct PayCase {
