@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/BattleBenchEngine.h"
 #include "bench/BenchStats.h"
 #include "bench/CountingAllocator.h"
 #include "engine/core/Application.h"
@@ -43,17 +44,7 @@ constexpr int measuredSteps = 600;
 class Scenario {
 public:
     explicit Scenario(int population) : target(population) {
-        app = std::make_unique<Engine::Application>(Engine::RunMode::Headless);
-        Engine::Log::SetEnabled(false);
-        Engine::PhysicsSystem::Reset();
-        Engine::ReactiveSystem::Install(*app);
-        Engine::PhysicsSystem::Install(*app);
-        Engine::RenderComponents::Register();
-        Engine::UIComponentFields::RegisterAll();
-        RegisterBattleComponents();
-        TerrainViews::Register();
-        // One fixed step a frame, so a frame is a whole simulation step.
-        Engine::Time::fixedDeltaTime = Engine::Application::headlessFrameSeconds;
+        app = MakeBattleBenchEngine();
 
         auto context = std::make_shared<GameContext>(false);
         context->title = "Bench";

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BattleBenchEngine.h"
 #include "bench/BenchStats.h"
 #include "bench/CountingAllocator.h"
 #include "engine/core/Application.h"
@@ -50,16 +51,7 @@ const std::vector<TowerKind> mix{TowerKind::Cannon_Damage3,   TowerKind::Sniper_
 class Scenario {
 public:
     Scenario(int population, int units) : target(population) {
-        app = std::make_unique<Engine::Application>(Engine::RunMode::Headless);
-        Engine::Log::SetEnabled(false);
-        Engine::PhysicsSystem::Reset();
-        Engine::ReactiveSystem::Install(*app);
-        Engine::PhysicsSystem::Install(*app);
-        Engine::RenderComponents::Register();
-        Engine::UIComponentFields::RegisterAll();
-        RegisterBattleComponents();
-        TerrainViews::Register();
-        Engine::Time::fixedDeltaTime = Engine::Application::headlessFrameSeconds;
+        app = MakeBattleBenchEngine();
 
         auto context = std::make_shared<GameContext>(true);
         context->title = "Bench";
