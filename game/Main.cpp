@@ -15,6 +15,7 @@
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/CommonListScreenView.h"
 #include "game/screens/menu/NavigatorFactory.h"
+#include "game/screens/menu/SettingsVolumes.h"
 #include "game/screens/menu/TitleScreenFactory.h"
 #include "game/screens/menu/WorldMapScreenFactory.h"
 #include "game/stages/GameContext.h"
@@ -66,26 +67,9 @@ void Main::Start() {
     Done("master data");
 }
 
-void Main::OnDestroy() {
-    if (preferenceSubscription) {
-        preferenceSubscription->Dispose();
-    }
-}
-
 void Main::ManageAudio() {
     Engine::SoundManager::Instance().StopAll();
-    ChangeAudioVolume();
-    if (preferenceSubscription) {
-        preferenceSubscription->Dispose();
-    }
-    preferenceSubscription =
-        DataManager<PreferenceData>::DataUpdated().Subscribe([] { ChangeAudioVolume(); });
-}
-
-void Main::ChangeAudioVolume() {
-    const PreferenceData& preferences = DataManager<PreferenceData>::Data();
-    Engine::SoundManager::Instance().SetGlobalMusicVolume(preferences.musicVolume);
-    Engine::SoundManager::Instance().SetGlobalSoundVolume(preferences.soundVolume);
+    SettingsVolumes::Install();
 }
 
 void Main::SetTutorial() {

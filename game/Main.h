@@ -1,11 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "game/framework/SimpleSubject.h"
 
 namespace Project {
 
@@ -22,10 +20,8 @@ public:
     static Main& Create();
 
     void Start() override;
-    void OnDestroy() override;
 
     void ManageAudio();
-    static void ChangeAudioVolume();
     static void SetTutorial();
     // A plain list of exercises 1 to 5; a row starts its exercise, whose exit comes back here.
     // Nothing in the game opens it; a developer control can.
@@ -33,8 +29,6 @@ public:
 
 private:
     static void Done(std::string_view step);
-
-    std::shared_ptr<Orvane::Core::SimpleSubjectSubscription> preferenceSubscription;
 };
 
 }  // namespace Project
