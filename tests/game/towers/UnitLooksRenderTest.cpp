@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/data/TowerFamily.h"
+#include "game/towers/RangeCircleView.h"
 #include "tests/game/towers/TowerFixture.h"
 
 namespace {
@@ -66,27 +67,33 @@ protected:
     Engine::GraphicsSystem* graphics = nullptr;
 };
 
-// One row per family, its levels from left to right in the data's order.
+// One picture per family, its levels from left to right in the data's order, close enough to tell
+// the levels apart; the range circles are hidden.
 TEST_F(UnitLooksTest, EveryFamilyAndLevelInOnePicture) {
-    Engine::GameObject& board = Engine::GameObject::Create("Board");
-    std::map<std::string, int> columns;
-    std::vector<std::string> rows;
+    std::map<std::string, std::vector<TowerKind>> families;
     for (const ITowerMaster* master : Master::GetTowerMasters()) {
-        const std::string family(TowerFamilyName(master->kind));
-        if (!columns.count(family)) {
-            rows.push_back(family);
-        }
-        const int column = columns[family]++;
-        const int row = static_cast<int>(std::find(rows.begin(), rows.end(), family) - rows.begin());
-        IDeployableView& view = TowerView::Create(master->kind, &board);
-        view.View().transform().SetPosition(glm::vec3(column * 2.2f, 0.0f, row * 2.0f));
-        view.View().transform().SetEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+        families[std::string(TowerFamilyName(master->kind))].push_back(master->kind);
     }
-    Ground({11.0f, -0.05f, 15.0f}, {30.0f, 0.1f, 36.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
-    Camera({11.0f, 24.0f, -9.0f}, {11.0f, 0.0f, 14.0f}, 50.0f);
-    RunFrames(3);
-    const auto file = Save("unit_gallery.png");
-    std::printf("unit gallery: %s\n", file.string().c_str());
+    Ground({12.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 12.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
+    Camera({11.0f, 7.5f, -13.5f}, {11.0f, 0.6f, 0.0f}, 45.0f);
+    Engine::GameObject* board = nullptr;
+    for (const auto& [family, kinds] : families) {
+        if (board) {
+            Engine::GameObject::DestroyImmediate(board);
+        }
+        board = &Engine::GameObject::Create("Board");
+        for (size_t column = 0; column < kinds.size(); ++column) {
+            IDeployableView& view = TowerView::Create(kinds[column], board);
+            view.View().transform().SetPosition(glm::vec3(static_cast<float>(column) * 2.2f, 0.0f, 0.0f));
+            view.View().transform().SetEulerAngles(glm::vec3(0.0f, 200.0f, 0.0f));
+            if (auto* unit = dynamic_cast<TowerView*>(&view); unit && unit->rangeCircleView) {
+                unit->rangeCircleView->gameObject().SetActive(false);
+            }
+        }
+        RunFrames(3);
+        const auto file = Save("unit_gallery_" + family + ".png");
+        std::printf("unit gallery: %s\n", file.string().c_str());
+    }
 }
 
 // Every family at work on the exercise board: shots, sweeps, sprays, blasts and bombs in flight.
