@@ -1,5 +1,6 @@
 #include "game/towers/TowerComponents.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "game/towers/AreaHitterView.h"
 #include "game/towers/FragmentView.h"
 #include "game/towers/HitterView.h"
@@ -26,6 +27,8 @@
 namespace Project {
 
 void RegisterTowerComponents() {
+    // The unit templates carry the animators their family clips play on.
+    Engine::AnimationSystem::RegisterComponents();
     TowerView_Warrior::Register();
     TowerView_Hammer::Register();
     TowerView_Cannon::Register();

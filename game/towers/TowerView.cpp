@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -98,6 +99,11 @@ void TowerView::SetMaster(const ITowerMaster& record, Engine::GameObject*) {
     }
     if (!rangeCircleView) {
         rangeCircleView = &RangeCircleView::Create(&gameObject());
+    }
+    if (animators.empty()) {
+        for (Engine::Animator* animator : GetComponentsInChildren<Engine::Animator>(true)) {
+            animators.emplace_back(animator);
+        }
     }
     if (NeedsFixedTarget() && !fixedTargetView) {
         fixedTargetView = &Engine::Templates::Instantiate(fixedTargetPath, &gameObject());
@@ -387,6 +393,9 @@ void TowerView::SetDebuff(const DebuffData& debuff) {
         return;
     }
     debuffs.emplace(debuff.kind, debuff);
+    if (debuff.kind == DebuffKind::Stun) {
+        Animate("Stun");
+    }
 }
 
 bool TowerView::IsStunned() const {
@@ -461,6 +470,30 @@ void TowerView::CheckDancerBuffValue() {
     // A buff raises the dancer term by M, so a buffed hit never deals less than an unbuffed one.
     buffAttackSpeed = buffIndex == 1 || buffIndex == 3 ? rate + rate * m : rate;
     buffDamage = buffIndex == 1 || buffIndex == 2 ? strength * (1.0f + m) : strength;
+}
+
+void TowerView::Animate(std::string_view trigger) {
+    for (const auto& animator : animators) {
+        if (animator) {
+            animator->SetTrigger(trigger);
+        }
+    }
+}
+
+void TowerView::SetAnimatorFloat(std::string_view name, float value) {
+    for (const auto& animator : animators) {
+        if (animator) {
+            animator->SetFloat(name, value);
+        }
+    }
+}
+
+void TowerView::PlayAnimation(std::string_view state) {
+    for (const auto& animator : animators) {
+        if (animator) {
+            animator->Play(state);
+        }
+    }
 }
 
 void TowerView::After(float seconds, std::function<void()> call) {

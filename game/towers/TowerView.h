@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -22,6 +23,7 @@
 #include "game/towers/IHitDealer.h"
 
 namespace Engine {
+class Animator;
 class FieldReader;
 class Transform;
 }  // namespace Engine
@@ -89,12 +91,15 @@ public:
     bool CheckCanAttackEnemy(const EnemyMaster& enemy) const;
     float DealtDamageInWave() const { return dealDamageInWave; }
     EnemyView* LastEnemy() const;
+    // The model's animators; the family's clips play on them.
+    const std::vector<Engine::Ref<Engine::Animator>>& Animators() const { return animators; }
     bool LastSearchFound() const { return lastSearchFound; }
 
     // Dancer buff: handed to every unit by the unit manager.
     void SetBuff(int index, const std::string& towerName);
     bool IsHaveDancerBuff() const { return buffIndex > 0; }
     int BuffIndex() const { return buffIndex; }
+    const std::string& BuffTowerName() const { return buffTowerName; }
     float GetMultiplier() const;
     float GetTier() const;
     void CheckDancerBuffValue();
@@ -131,6 +136,10 @@ protected:
     // Before the common step, every fixed step of a wave.
     virtual void WaveStep(float) {}
 
+    // Every animator of the model gets `trigger`.
+    void Animate(std::string_view trigger);
+    void SetAnimatorFloat(std::string_view name, float value);
+    void PlayAnimation(std::string_view state);
     // Runs `call` after `seconds` of game time, unless the unit goes first.
     void After(float seconds, std::function<void()> call);
     void FaceTowards(glm::vec3 point);
@@ -174,6 +183,7 @@ private:
     TowerAttributeData attributes;
     std::vector<int> obtainedPerks;
     std::vector<EnemyView*> foundEnemies;
+    std::vector<Engine::Ref<Engine::Animator>> animators;
     PooledRef<EnemyView> lastEnemy;
     std::map<DebuffKind, DebuffData> debuffs;
     std::vector<Pending> pending;

@@ -24,6 +24,7 @@ void TowerView_Bomber::Attack(EnemyView*) {
     const glm::ivec2 tile =
         tiles[static_cast<size_t>(OutcomeRandom::Range(0, static_cast<int>(tiles.size())))];
     FaceTowards(VectorExtensions::ToVector3InYPlaneScaled(tile));
+    Animate("Throw");
     After(0.15f, [this, tile] {
         Battle()->ThrowTomatoBomb(tile, Attributes().strength, Attributes().special1 > 0,
                                   transform().position());

@@ -25,6 +25,7 @@ void TowerView_Cannon::Attack(EnemyView* enemy) {
         return;
     }
     const glm::vec3 target = enemy->transform().position();
+    Animate("Attack");
     FaceTowards(target);
     const TowerKind kind = towerMaster().kind;
     if (kind == TowerKind::Cannon_Range1 || kind == TowerKind::Cannon_Range2) {

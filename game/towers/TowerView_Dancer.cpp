@@ -31,18 +31,24 @@ void TowerView_Dancer::OnReuse() {
     TowerView::OnReuse();
     sweep.Reset();
     _currentBuffIndex = 0;
+    currentBuffName.clear();
     switchedOff = false;
     isMusic = false;
 }
 
 void TowerView_Dancer::GetReady() {
+    Animate("Dance1");
     isMusic = true;
+}
+
+void TowerView_Dancer::GetIdle() {
+    PlayAnimation("Idle");
 }
 
 // Only a dancer that switched the buff off gives it back; the others leave the board's buff alone.
 void TowerView_Dancer::OnWaveEnd() {
     if (switchedOff && Battle()) {
-        Battle()->SetUpBuff(_currentBuffIndex, EnumToString(towerMaster().kind));
+        Battle()->SetUpBuff(_currentBuffIndex, currentBuffName);
     }
     switchedOff = false;
 }
@@ -53,6 +59,7 @@ void TowerView_Dancer::DisableBuffWhileAttack() {
     }
     if (BuffIndex() > 0) {
         _currentBuffIndex = BuffIndex();
+        currentBuffName = BuffTowerName();
         switchedOff = true;
         if (Battle()) {
             Battle()->SetUpBuff(0, EnumToString(towerMaster().kind));
@@ -74,9 +81,12 @@ void TowerView_Dancer::Attack(EnemyView* enemy) {
     if (OutcomeRandom::Value() >= 1.0f) {
         // The alternative dance: a long pose, no damage.
         performing = true;
+        Animate("Attack2");
         After(2.15f, [this] { performing = false; });
         return;
     }
+    SetAnimatorFloat("AttackSpeed", Attributes().attacksPerSecond);
+    Animate("Attack1");
     After(0.2f, [this] {
         Engine::SoundManager::Instance().PlayLocalSound("ClothSwish");
         sweepYaw = transform().eulerAngles().y;
@@ -107,7 +117,7 @@ void TowerView_Dancer::WaveStep(float seconds) {
 
 void TowerView_Dancer::DoneAttack() {
     if (_currentBuffIndex > 0 && switchedOff) {
-        SetBuff(_currentBuffIndex, EnumToString(towerMaster().kind));
+        SetBuff(_currentBuffIndex, currentBuffName);
         After(2.0f, [this] { CheckNonAttack(); });
     }
 }
@@ -117,12 +127,11 @@ void TowerView_Dancer::CheckNonAttack() {
         return;
     }
     if (State() == GameState::Wave && Battle()) {
-        Battle()->SetUpBuff(_currentBuffIndex, EnumToString(towerMaster().kind));
+        Battle()->SetUpBuff(_currentBuffIndex, currentBuffName);
         switchedOff = false;
-        if (Battle()) {
-            Battle()->SetScaleObject(true);
-        }
+        Battle()->SetScaleObject(true);
     }
+    Animate("Dance1");
 }
 
 }  // namespace Project

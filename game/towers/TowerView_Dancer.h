@@ -22,6 +22,7 @@ protected:
     void Attack(EnemyView* enemy) override;
     void DisableBuffWhileAttack() override;
     void GetReady() override;
+    void GetIdle() override;
     void OnWaveEnd() override;
     void WaveStep(float seconds) override;
     void OnReuse() override;
@@ -34,6 +35,8 @@ private:
     float sweepTime = 0.0f;
     float sweepYaw = 0.0f;
     int _currentBuffIndex = 0;
+    // The dancer whose buff was switched off, so the buff comes back as it was.
+    std::string currentBuffName;
     bool switchedOff = false;
     bool isMusic = false;
 };

@@ -24,6 +24,7 @@ void TowerView_Freezer::Attack(EnemyView* enemy) {
     if (!enemy || !CheckCanAttackEnemy(enemy->master())) {
         return;
     }
+    Animate("Attack");
     FaceTowards(enemy->transform().position());
     Sweep(1.5f * Attributes().radius, 1.0f, Attributes().penetration, "Hit_Warrior", transform());
 }

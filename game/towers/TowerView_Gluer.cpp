@@ -28,6 +28,7 @@ void TowerView_Gluer::Attack(EnemyView* enemy) {
         return;
     }
     const glm::vec3 target = enemy->transform().position();
+    Animate("Attack");
     FaceTowards(target);
     if (auto* bullet = dynamic_cast<ProjectileView_Bullet*>(
             Shoot("Bullet", ShotOrigin(), target, Attributes().radius, 0, false))) {

@@ -25,6 +25,7 @@ void TowerView_HipAttacker::Attack(EnemyView* enemy) {
         return;
     }
     FaceTowards(enemy->transform().position());
+    Animate("Attack");
     Lunge(1.0f, [] {});
 }
 

@@ -95,6 +95,7 @@ void TowerView_HyperCannon::Attack(EnemyView* enemy) {
         return;
     }
     Engine::SoundManager::Instance().PlayLocalSound("KnifeSwing");
+    Animate("Attack");
     _isShooting = true;
     if (HitterView* beam = HitterView::Create(&Board())) {
         const Engine::Transform& muzzle = container ? *container : transform();

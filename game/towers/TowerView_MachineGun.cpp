@@ -26,6 +26,7 @@ void TowerView_MachineGun::Attack(EnemyView*) {
     if (!target) {
         return;
     }
+    Animate("Attack");
     const float j1 = OutcomeRandom::Range(-0.1f, 0.1f);
     const float j2 = OutcomeRandom::Range(-0.1f, 0.1f);
     const glm::vec3 origin = ShotOrigin();

@@ -25,6 +25,8 @@ void TowerView_Magician::Attack(EnemyView* enemy) {
         return;
     }
     FaceTowards(enemy->transform().position());
+    SetAnimatorFloat("AttackSpeed", std::max(Attributes().attacksPerSecond, 1.0f));
+    Animate("Swing");
     Sweep(1.5f * Attributes().radius, 1.0f, Attributes().penetration, "Hit_Warrior",
           container ? *container : transform());
 }

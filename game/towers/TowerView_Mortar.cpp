@@ -25,6 +25,7 @@ void TowerView_Mortar::Attack(EnemyView*) {
     if (!towerData().fixedTargetPosition) {
         return;
     }
+    Animate("Attack");
     const TowerKind kind = towerMaster().kind;
     const bool large = kind == TowerKind::Mortar_Damage1 || kind == TowerKind::Mortar_Damage2 ||
                        kind == TowerKind::Mortar_Damage3;

@@ -25,6 +25,7 @@ void TowerView_Sniper::Attack(EnemyView* enemy) {
         return;
     }
     const glm::vec3 target = enemy->transform().position() + 0.5f * enemy->transform().forward();
+    Animate("Shoot");
     FaceTowards(target);
     auto* bullet = ProjectileView::Create<ProjectileView_Bullet>("Bullet", &Board());
     if (!bullet) {

@@ -24,6 +24,7 @@ void TowerView_Sprinkler::Attack(EnemyView* enemy) {
     if (!enemy || !CheckCanAttackEnemy(enemy->master())) {
         return;
     }
+    Animate("Attack");
     if (AreaHitterView* spray = AreaHitterView::Create(&Board())) {
         spray->SetDamageDealer(*this);
         spray->SetData(collateralEffectKind, transform().position(), Attributes().radius,

@@ -26,6 +26,8 @@ void TowerView_Warrior::Attack(EnemyView* enemy) {
     }
     const float pace = std::max(Attributes().attacksPerSecond, 1.0f);
     FaceTowards(enemy->transform().position());
+    SetAnimatorFloat("AttackSpeed", pace);
+    Animate("Swing");
     const TowerKind kind = towerMaster().kind;
     if (kind == TowerKind::Warrior_Range1 || kind == TowerKind::Warrior_Range2) {
         const std::string key = kind == TowerKind::Warrior_Range1 ? "Knife" : "Knife2";

@@ -16,37 +16,7 @@ namespace {
 using namespace Project;
 
 // One unit on the first foundation and a stout enemy held on the route beside it.
-class UnitCoreTest : public TowerTest {
-protected:
-    TowerView& Place(GameView& battle, const std::string& kind, glm::ivec2 at) {
-        const CommandResult built = Run("build " + kind + " " + At(at));
-        EXPECT_TRUE(built) << built.reason;
-        return UnitAt(battle, at);
-    }
-
-    // A giant (or another kind) that does not move: frozen for good on `tile`.
-    EnemyView& Boss(GameView& battle, glm::ivec2 tile, EnemyKind kind = EnemyKind::ZenkelGiant) {
-        battle.Enemies().SpawnEnemy(kind, {tile, tile + glm::ivec2(1, 0)});
-        EnemyView* boss = battle.Enemies().Grid().Enemies().back().Get();
-        EXPECT_NE(boss, nullptr);
-        RunFrames(2);
-        boss->transform().SetPosition(VectorExtensions::ToVector3InYPlaneScaled(tile));
-        boss->SetDebuff({DebuffKind::Freeze, 1000.0f, 1.0f});
-        return *boss;
-    }
-
-    static float Lost(const EnemyView& enemy) { return enemy.GetMaxHealth() - enemy.Status().life; }
-
-    static glm::ivec2 RouteBeside(const GameView& battle, glm::ivec2 foundation) {
-        for (const glm::ivec2 tile : battle.Terrain().walkables) {
-            if (tile.x == foundation.x && std::abs(tile.y - foundation.y) == 1) {
-                return tile;
-            }
-        }
-        ADD_FAILURE() << "no route tile beside the foundation";
-        return foundation;
-    }
-};
+class UnitCoreTest : public TowerTest {};
 
 struct DamageCase {
     const char* kind;

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/data/TowerFamily.h"
+#include "game/towers/RangeCircleView.h"
 #include "tests/game/towers/TowerFixture.h"
 
 namespace {
@@ -66,65 +67,82 @@ protected:
     Engine::GraphicsSystem* graphics = nullptr;
 };
 
-// One row per family, its levels from left to right in the data's order.
+// One picture per family, its levels from left to right in the data's order, close enough to tell
+// the levels apart; the range circles are hidden.
 TEST_F(UnitLooksTest, EveryFamilyAndLevelInOnePicture) {
-    Engine::GameObject& board = Engine::GameObject::Create("Board");
-    std::map<std::string, int> columns;
-    std::vector<std::string> rows;
+    std::map<std::string, std::vector<TowerKind>> families;
     for (const ITowerMaster* master : Master::GetTowerMasters()) {
-        const std::string family(TowerFamilyName(master->kind));
-        if (!columns.count(family)) {
-            rows.push_back(family);
-        }
-        const int column = columns[family]++;
-        const int row = static_cast<int>(std::find(rows.begin(), rows.end(), family) - rows.begin());
-        IDeployableView& view = TowerView::Create(master->kind, &board);
-        view.View().transform().SetPosition(glm::vec3(column * 2.2f, 0.0f, row * 2.0f));
-        view.View().transform().SetEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+        families[std::string(TowerFamilyName(master->kind))].push_back(master->kind);
     }
-    Ground({11.0f, -0.05f, 15.0f}, {30.0f, 0.1f, 36.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
-    Camera({11.0f, 24.0f, -9.0f}, {11.0f, 0.0f, 14.0f}, 50.0f);
-    RunFrames(3);
-    const auto file = Save("unit_gallery.png");
-    std::printf("unit gallery: %s\n", file.string().c_str());
+    Ground({12.0f, -0.05f, 0.0f}, {40.0f, 0.1f, 12.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
+    Camera({11.0f, 7.5f, -13.5f}, {11.0f, 0.6f, 0.0f}, 45.0f);
+    Engine::GameObject* board = nullptr;
+    for (const auto& [family, kinds] : families) {
+        if (board) {
+            Engine::GameObject::DestroyImmediate(board);
+        }
+        board = &Engine::GameObject::Create("Board");
+        for (size_t column = 0; column < kinds.size(); ++column) {
+            IDeployableView& view = TowerView::Create(kinds[column], board);
+            view.View().transform().SetPosition(glm::vec3(static_cast<float>(column) * 2.2f, 0.0f, 0.0f));
+            view.View().transform().SetEulerAngles(glm::vec3(0.0f, 200.0f, 0.0f));
+            if (auto* unit = dynamic_cast<TowerView*>(&view); unit && unit->rangeCircleView) {
+                unit->rangeCircleView->gameObject().SetActive(false);
+            }
+        }
+        RunFrames(3);
+        const auto file = Save("unit_gallery_" + family + ".png");
+        std::printf("unit gallery: %s\n", file.string().c_str());
+    }
 }
 
-// Every family at work on the exercise board: shots, sweeps, sprays, blasts and bombs in flight.
-TEST_F(UnitLooksTest, EveryFamilyFiringOnTheBoard) {
+// Every family at work on the exercise board at speed 5, seen through the battle's own camera
+// brought in to the board: shots, sweeps, sprays, blasts and bombs in flight.
+class UnitsFiringTest : public UnitLooksTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnitsFiringTest, EveryFamilyFiringOnTheBoard) {
+    static const std::vector<std::vector<std::vector<std::string>>> groups{
+        {{"Cannon", "Cannon_Damage1", "Cannon_Damage2", "Cannon_Damage3"},
+         {"Sniper", "Sniper_Damage1", "Sniper_Damage2", "Sniper_Damage3"},
+         {"Sprinkler", "Sprinkler_Damage1", "Sprinkler_Damage2", "Sprinkler_Damage3"},
+         {"Bomber", "Bomber_Damage1", "Bomber_Damage2"},
+         {"MachineGun", "MachineGun_Speed1", "MachineGun_Speed2"},
+         {"HyperCannon"},
+         {"Mortar", "Mortar_Damage1", "Mortar_Damage2"}},
+        {{"Warrior", "Warrior_Speed1"},
+         {"Hammerer", "Hammerer_Damage1"},
+         {"Gluer", "Gluer_Speed1"},
+         {"Freezer", "Freezer_Speed1"},
+         {"Magician", "Magician_Speed1"},
+         {"Dancer", "Dancer_Damage1", "Dancer_Damage2"},
+         {"Cannon", "Cannon_Damage1", "Cannon_Range1", "Cannon_Range2"}}};
     GameView& battle = Battle(100000);
     const auto& foundations = battle.Terrain().foundations;
-    const std::vector<std::vector<std::string>> paths{
-        {"Cannon", "Cannon_Damage1", "Cannon_Damage2", "Cannon_Damage3"},
-        {"Sniper", "Sniper_Damage1", "Sniper_Damage2", "Sniper_Damage3"},
-        {"Sprinkler", "Sprinkler_Damage1", "Sprinkler_Damage2", "Sprinkler_Damage3"},
-        {"Bomber", "Bomber_Damage1", "Bomber_Damage2"},
-        {"MachineGun", "MachineGun_Speed1", "MachineGun_Speed2"},
-        {"HyperCannon"},
-        {"Mortar", "Mortar_Damage1", "Mortar_Damage2"}};
+    const auto& paths = groups[static_cast<size_t>(GetParam())];
     for (size_t i = 0; i < paths.size() && i < foundations.size(); ++i) {
-        ASSERT_TRUE(Run("build " + paths[i][0] + " " + At(foundations[i])));
-        for (size_t level = 1; level < paths[i].size(); ++level) {
-            ASSERT_TRUE(Run("upgrade " + At(foundations[i]) + " " + paths[i][level]));
+        const std::vector<std::string> levels(paths[i].begin() + 1, paths[i].end());
+        TowerView& unit = Place(battle, paths[i][0], foundations[i], levels);
+        if (unit.NeedsFixedTarget()) {
+            const auto tiles = battle.Towers().TargetCandidates(unit);
+            ASSERT_FALSE(tiles.empty());
+            ASSERT_TRUE(Run("target " + At(foundations[i]) + " " + At(tiles[tiles.size() / 2])));
         }
     }
-    const auto tiles = battle.Towers().TargetCandidates(UnitAt(battle, foundations[6]));
-    ASSERT_FALSE(tiles.empty());
-    ASSERT_TRUE(Run("target " + At(foundations[6]) + " " + At(tiles[tiles.size() / 2])));
-    ASSERT_TRUE(Run("target " + At(foundations[4]) + " " + At(foundations[4] - glm::ivec2(0, 1))));
-    Ground({6.75f, -0.05f, 1.5f}, {18.0f, 0.1f, 7.0f}, Engine::Color(0.46f, 0.66f, 0.38f));
-    for (const glm::ivec2 tile : battle.Terrain().walkables) {
-        Ground({tile.x * 1.5f, -0.03f, tile.y * 1.5f}, {1.5f, 0.1f, 1.5f},
-               Engine::Color(0.86f, 0.76f, 0.58f));
+    if (Engine::Camera* camera = Engine::Camera::main()) {
+        camera->transform().SetPosition({7.0f, 20.0f, -16.0f});
+        camera->transform().LookAt({7.0f, 0.0f, 2.2f});
     }
-    Camera({7.0f, 9.0f, -8.0f}, {7.0f, 0.0f, 1.8f}, 45.0f);
+    Engine::Time::timeScale = 5.0f;
     battle.StartWave();
     for (int i = 0; i < 12; ++i) {
         battle.Enemies().SpawnEnemy(i % 3 ? EnemyKind::ZenkelGiant : EnemyKind::Dish,
                                     battle.Terrain().routes[0]);
-        RunFrames(20);
+        RunFrames(5);
     }
-    const auto file = Save("units_firing.png");
+    const auto file = Save("units_firing_" + std::to_string(GetParam()) + ".png");
     std::printf("units firing: %s\n", file.string().c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, UnitsFiringTest, ::testing::Values(0, 1));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/data/TowerFamily.h"
@@ -32,6 +34,28 @@ TEST_F(TowerTest, EveryAppearanceBuildsItsFamilysViewAndLevelsGrow) {
             IDeployableView& upgraded = TowerView::Create(next, &board);
             EXPECT_GT(upgraded.View().transform().localScale().x, size - 1e-4f) << EnumToString(next);
             upgraded.View().Dispose();
+        }
+        view.View().Dispose();
+    }
+}
+
+// One clip set per family serves all its levels, so every level must have each part the clips move.
+TEST_F(TowerTest, EveryLevelHasThePartsItsFamilysClipsMove) {
+    Engine::GameObject& board = Engine::GameObject::Create("Board");
+    for (const ITowerMaster* master : Master::GetTowerMasters()) {
+        IDeployableView& view = TowerView::Create(master->kind, &board);
+        if (auto* unit = dynamic_cast<TowerView*>(&view)) {
+            ASSERT_FALSE(unit->Animators().empty()) << master->name;
+            for (const auto& animator : unit->Animators()) {
+                ASSERT_TRUE(animator->controller()) << master->name;
+                for (const auto& clip : animator->controller()->Clips()) {
+                    for (const auto& curve : clip->curves) {
+                        EXPECT_TRUE(curve.path.empty() || animator->transform().Find(curve.path))
+                            << EnumToString(master->kind) << " has no " << curve.path << " for "
+                            << clip->name;
+                    }
+                }
+            }
         }
         view.View().Dispose();
     }
