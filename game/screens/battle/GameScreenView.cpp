@@ -77,8 +77,8 @@ void GameScreenView::Zoom() {
         }
     } else {
         touchedWithTwoFingers = false;
-        // The axis reads 0.1 a notch.
-        step = Input::GetAxis("Mouse ScrollWheel") * 10.0f * wheelStepPerNotch;
+        // The axis reads 0.1 a notch; rolling forward brings the board closer, as on the world map.
+        step = -Input::GetAxis("Mouse ScrollWheel") * 10.0f * wheelStepPerNotch;
     }
     if (step != 0.0f) {
         ZoomCamera(step);
