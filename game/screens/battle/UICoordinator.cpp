@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Observable.h"
+#include "game/battle/BattleCommandQueue.h"
 #include "game/battle/BattleCommands.h"
 #include "game/battle/GameView.h"
 #include "game/data/EnumText.h"
@@ -34,11 +35,23 @@
 namespace Project {
 
 namespace {
-// A refused command changes nothing; the log says why, for players' reports and scripts.
-void Run(const CommandResult& result, const char* what) {
-    if (!result.accepted) {
-        Engine::Log::Info(std::string(what) + " refused: " + result.reason);
-    }
+// Through the battle's command queue, as scripts and bots go, so a recording keeps the player's
+// taps. A refused command changes nothing; the log says why, for players' reports.
+void Send(const std::string& name, BattleCommands::Arguments arguments = {},
+          std::function<void()> accepted = nullptr) {
+    BattleCommandQueue::Send(name, std::move(arguments),
+                             [name, accepted = std::move(accepted)](const CommandResult& result) {
+                                 if (!result.accepted) {
+                                     Engine::Log::Info(name + " refused: " + result.reason);
+                                 } else if (accepted) {
+                                     accepted();
+                                 }
+                             });
+}
+
+std::vector<std::string> At(glm::ivec2 address, std::vector<std::string> more = {}) {
+    more.insert(more.begin(), {std::to_string(address.x), std::to_string(address.y)});
+    return more;
 }
 
 bool Over(GameState state) {
@@ -101,8 +114,7 @@ void UICoordinator::SetGameView() {
     status.UpdateWave(0, gameView.TotalWaves(), WaveKind::Normal);
     gameView.State.Subscribe([this](GameState state) { OnGameStateChange(state); }).AddTo(subscriptions);
 
-    screen.StartButtonTapped.Subscribe([this] { Run(BattleCommands::StartWave(gameView), "start"); })
-        .AddTo(subscriptions);
+    screen.StartButtonTapped.Subscribe([] { Send("start-wave"); }).AddTo(subscriptions);
     screen.CloseButtonTapped.Subscribe([this] { ConfirmQuit(); }).AddTo(subscriptions);
     screen.PauseGameButtonTapped
         .Subscribe([this] {
@@ -116,11 +128,11 @@ void UICoordinator::SetGameView() {
     screen.TimeScaleButtonTapped
         .Subscribe([this] {
             const int next = static_cast<int>(Engine::Time::timeScale) % BattleCommands::maxSpeed + 1;
-            Run(BattleCommands::SetSpeed(gameView, next), "speed");
+            Send("speed", {std::to_string(next)});
         })
         .AddTo(subscriptions);
     screen.SpeedKeyPressed
-        .Subscribe([this](int speed) { Run(BattleCommands::SetSpeed(gameView, speed), "speed"); })
+        .Subscribe([](int speed) { Send("speed", {std::to_string(speed)}); })
         .AddTo(subscriptions);
     gameView.Towers()
         .NumberOfTowers.Subscribe([this](int) { ChangeVisibilityOfStartButton(); })
@@ -156,15 +168,10 @@ void UICoordinator::AddSkillButton(SkillKind kind) {
 
 void UICoordinator::OnSkill(SkillKind kind) {
     if (kind == SkillKind::TomatoCart) {
-        Run(BattleCommands::Execute("skill", {EnumToString(kind)}), "skill");
+        Send("skill", {EnumToString(kind)});
         return;
     }
-    CreateTargetSelectorScreen(
-        [kind](glm::ivec2 tile) {
-            Run(BattleCommands::Execute("skill",
-                                        {EnumToString(kind), std::to_string(tile.x), std::to_string(tile.y)}),
-                "skill");
-        },
+    CreateTargetSelectorScreen([kind](glm::ivec2 tile) { Send("skill", At(tile, {EnumToString(kind)})); },
         gameView.Skills().Candidates(), gameView.Skills().Uses(kind),
         kind == SkillKind::TomatoBomb ? "Tap a road tile for the bomb" : "Tap a road tile for the shower",
         false, true);
@@ -202,9 +209,9 @@ void UICoordinator::CreateTowerListScreen(glm::ivec2 address) {
     }
     Select(address);
     list.CreateAction = [address](const ITowerMaster& master) {
-        Run(BattleCommands::Execute(
-                "build", {EnumToString(master.kind), std::to_string(address.x), std::to_string(address.y)}),
-            "build");
+        auto arguments = At(address);
+        arguments.insert(arguments.begin(), EnumToString(master.kind));
+        Send("build", arguments);
     };
     const GameContext& context = gameView.Context();
     list.Show(gameView, context.availableTowers, context.lockedTowers, context.tutorial);
@@ -217,21 +224,15 @@ void UICoordinator::CreateTowerDetailScreen(glm::ivec2 address, IDeployableView&
         return;
     }
     Select(address);
-    const std::string x = std::to_string(address.x), y = std::to_string(address.y);
-    detail.SellAction = [x, y] { Run(BattleCommands::Execute("sell", {x, y}), "sell"); };
-    detail.UpgradeAction = [x, y](TowerKind kind) {
-        Run(BattleCommands::Execute("upgrade", {x, y, EnumToString(kind)}), "upgrade");
-    };
+    detail.SellAction = [address] { Send("sell", At(address)); };
+    detail.UpgradeAction = [address](TowerKind kind) { Send("upgrade", At(address, {EnumToString(kind)})); };
     auto* fighter = dynamic_cast<TowerView*>(&unit);
-    detail.SelectTargetAction = [this, fighter, x, y] {
+    detail.SelectTargetAction = [this, fighter, address] {
         if (!fighter) {
             return;
         }
         CreateTargetSelectorScreen(
-            [x, y](glm::ivec2 tile) {
-                Run(BattleCommands::Execute("target", {x, y, std::to_string(tile.x), std::to_string(tile.y)}),
-                    "target");
-            },
+            [address](glm::ivec2 tile) { Send("target", At(address, At(tile))); },
             gameView.Towers().TargetCandidates(*fighter), nullptr, "Tap the tile to aim at", false, false);
     };
     detail.Refresh();
@@ -332,18 +333,18 @@ void UICoordinator::ShowResult(GameState state) {
     if (state == GameState::Win) {
         WinScreenView& win = WinScreenView::Create();
         if (context.exitCallback) {
-            win.SetExitAction([this] { Run(BattleCommands::Quit(gameView), "exit"); });
+            win.SetExitAction([] { Send("quit"); });
         }
         if (context.nextCallback) {
-            win.SetNextAction([] { Run(BattleCommands::Execute("next", {}), "next"); });
+            win.SetNextAction([] { Send("next"); });
         }
         resultScreen = &win;
     } else {
         LoseScreenView& lose = LoseScreenView::Create();
         if (context.exitCallback) {
-            lose.SetExitAction([this] { Run(BattleCommands::Quit(gameView), "exit"); });
+            lose.SetExitAction([] { Send("quit"); });
         }
-        lose.SetRestartAction([this] { Run(BattleCommands::Restart(gameView), "restart"); });
+        lose.SetRestartAction([] { Send("restart"); });
         resultScreen = &lose;
     }
 }
@@ -399,11 +400,9 @@ SupplyScreenView& UICoordinator::CreateSupplyScreen(int wave) {
     supply.SetContext(
         wave, [this](int coins) { gameView.Money.SetValue(gameView.Money.Value() + coins); },
         [this](int lives) { gameView.Life.SetValue(gameView.Life.Value() + lives); },
-        [](SkillData skill) {
-            Run(BattleCommands::Execute("add-skill",
-                                        {EnumToString(skill.skillKind), std::to_string(skill.quantity)}),
-                "supply skill");
-        });
+        [this](SkillData skill) { gameView.Skills().AddSkill(skill); });
+    // A tap is the "supply" command, so a recording takes the same offer.
+    supply.tapped = [](size_t index) { Send("supply", {std::to_string(index + 1)}); };
     OnSubscreenCreated(supply);
     return supply;
 }
@@ -438,15 +437,17 @@ void UICoordinator::PushDialog(Orvane::Core::AbstractView& dialog) {
 
 void UICoordinator::ShowPausePopUp() {
     if (!gameView.IsPaused()) {
-        const CommandResult paused = BattleCommands::Pause(gameView);
-        if (!paused.accepted) {
-            Run(paused, "pause");
-            return;
-        }
+        // The dialog opens once the battle has stopped.
+        Send("pause", {}, [this, alive = std::weak_ptr<int>(lifeToken)] {
+            // A restart queued before it may have replaced this coordinator.
+            if (!alive.expired() && !OpenPauseDialog()) {
+                ShowPausePopUp();
+            }
+        });
+        return;
     }
     PauseDialogView& pause = PauseDialogView::Create();
-    pause.SetActions([this] { Run(BattleCommands::Resume(gameView), "resume"); }, [this] { ConfirmQuit(); },
-                     [this] { Run(BattleCommands::Restart(gameView), "restart"); });
+    pause.SetActions([] { Send("resume"); }, [this] { ConfirmQuit(); }, [] { Send("restart"); });
     PushDialog(pause);
 }
 
@@ -456,7 +457,7 @@ void UICoordinator::ConfirmQuit() {
     }
     ConfirmDialogView& confirm = ConfirmDialogView::Create();
     confirm.SetContext(
-        quitQuestion, [this] { Run(BattleCommands::Quit(gameView), "quit"); },
+        quitQuestion, [] { Send("quit"); },
         [this] {
             // Asked from the pause dialog: back to it, not to a battle standing still without one.
             if (gameView.IsPaused() && !OpenPauseDialog()) {
@@ -494,6 +495,7 @@ void UICoordinator::Dispose() {
         return;
     }
     disposing = true;
+    lifeToken.reset();
     subscriptions.Dispose();
     if (tutorial) {
         tutorial->Dispose();

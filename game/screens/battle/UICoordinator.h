@@ -122,6 +122,8 @@ private:
     Engine::Ref<BalanceRecorderScreenView> recorder;
     std::vector<std::shared_ptr<Orvane::Core::IDisposable>> viewWatches;
     bool disposing = false;
+    // Queued commands' answers come later; they act only while this lives.
+    std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
     Engine::CompositeDisposable subscriptions;
     Engine::Disposable previewUpdate;
 };
