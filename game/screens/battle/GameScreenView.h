@@ -72,6 +72,8 @@ public:
 private:
     void Zoom();
     void ReadKeys();
+    // The mouse is over an element of another screen (a panel, the status bar).
+    bool PointerOverOtherScreen() const;
 
     static inline Engine::Ref<GameScreenView> last;
     std::vector<Engine::Ref<SkillButton>> skillButtons;

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "engine/platform/GraphicsSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/FontCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -19,6 +22,7 @@
 #include "game/screens/battle/TutorlalScreenView.h"
 #include "game/towers/TowerView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
+#include "tests/support/ScreenCheck.h"
 
 namespace {
 
@@ -163,6 +167,28 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
     battle.OnWin();
     RunSeconds(2.0f);
     Look("win");
+}
+
+TEST_P(BattleScreensLookTest, AUnitListOfTwentyKindsScrollsInsideItsPanel) {
+    auto context = Context({Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)},
+                           10, 5000);
+    for (const Project::ITowerMaster* master : Project::Master::GetTowerMasters()) {
+        if (context->availableTowers.size() < 20 && !Project::Master::IsBlockedTower(master->kind)) {
+            context->availableTowers.push_back({master->kind, 1});
+        }
+    }
+    ASSERT_EQ(context->availableTowers.size(), 20u);
+    StartTwoWaves(context);
+    Project::GameEvents::TileSelected().OnNext({4, 0});
+    Look("unit_list_long");
+    Orvane::Core::AbstractView* list = Coordinator().SubScreenView();
+    ASSERT_NE(list, nullptr);
+    EXPECT_THAT(ScreenCheck::Problems(list->gameObject()), ::testing::IsEmpty());
+    auto* scroll = list->gameObject().GetComponentInChildren<Engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->ScrollBy({0.0f, 5000.0f});
+    Look("unit_list_long_scrolled");
+    EXPECT_THAT(ScreenCheck::Problems(list->gameObject()), ::testing::IsEmpty());
 }
 
 TEST_P(BattleScreensLookTest, TheLoseScreenFits) {
