@@ -235,7 +235,44 @@ void UICoordinator::CreateTowerDetailScreen(glm::ivec2 address, IDeployableView&
             [address](glm::ivec2 tile) { Send("target", At(address, At(tile))); },
             gameView.Towers().TargetCandidates(*fighter), nullptr, "Tap the tile to aim at", false, false);
     };
+    if (upgradePathOpener) {
+        const TowerKind kind = unit.master().kind;
+        detail.SetUpgradePathAction([this, kind] { OpenUpgradePath(kind); });
+    }
     detail.Refresh();
+}
+
+void UICoordinator::OpenUpgradePath(TowerKind kind) {
+    if (!upgradePathOpener || TopDialog() || Over(gameView.State.Value())) {
+        return;
+    }
+    if (gameView.IsPaused()) {
+        ShowUpgradePath(kind, false);
+        return;
+    }
+    Send("pause", {}, [this, kind, alive = std::weak_ptr<int>(lifeToken)] {
+        if (!alive.expired()) {
+            ShowUpgradePath(kind, true);
+        }
+    });
+}
+
+void UICoordinator::ShowUpgradePath(TowerKind kind, bool resumeAfter) {
+    Orvane::Core::AbstractView* path = upgradePathOpener(kind);
+    if (!path) {
+        if (resumeAfter) {
+            Send("resume");
+        }
+        return;
+    }
+    PushDialog(*path);
+    if (resumeAfter) {
+        viewWatches.push_back(path->OnDispose().Subscribe([this] {
+            if (!disposing) {
+                Send("resume");
+            }
+        }));
+    }
 }
 
 void UICoordinator::CreateTargetSelectorScreen(std::function<void(glm::ivec2)> action,
@@ -473,6 +510,8 @@ void UICoordinator::OnEscape() {
             pause->Close();
         } else if (auto* confirm = dynamic_cast<ConfirmDialogView*>(top)) {
             confirm->Close();
+        } else {
+            top->Dispose();
         }
         return;
     }

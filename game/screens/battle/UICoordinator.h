@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "game/data/GameState.h"
 #include "game/data/SkillKind.h"
+#include "game/data/TowerKind.h"
 #include "game/framework/AbstractModel.h"
 #include "game/framework/AbstractView.h"
 #include "game/stages/SkillData.h"
@@ -37,6 +38,8 @@ class BalanceRecorderScreenView;
 class UICoordinator : public Orvane::Core::AbstractModel {
 public:
     static constexpr const char* quitQuestion = "Do you really quit this stage?";
+    // Builds the upgrade path screen of a unit kind; the menus install it, no battle depends on it.
+    static inline std::function<Orvane::Core::AbstractView*(TowerKind)> upgradePathOpener;
 
     // The coordinator of the current battle; null between battles.
     static UICoordinator* Instance();
@@ -76,6 +79,8 @@ public:
                                     Engine::ReactiveProperty<int>* quantity, const std::string& title,
                                     bool mandatory, bool locked);
     void OnSkill(SkillKind kind);
+    // The upgrade path of a unit kind over the battle, which stands paused until it closes.
+    void OpenUpgradePath(TowerKind kind);
     const DamageLedger& Damage() const { return *ledger; }
     // The tutorial of a guided battle, or null.
     TutorialManager* Tutorial() const { return tutorial.get(); }
@@ -100,6 +105,7 @@ private:
     PauseDialogView* OpenPauseDialog();
     void CloseDialogs();
     void ShowNextWave();
+    void ShowUpgradePath(TowerKind kind, bool resumeAfter);
 
     static inline UICoordinator* instance = nullptr;
 

@@ -1,8 +1,11 @@
+#include <SDL2/SDL.h>
+
 #include "engine/scene/GameObject.h"
 #include "game/battle/BattleCommands.h"
 #include "game/data/GameEvents.h"
 #include "game/data/Master.h"
 #include "game/framework/ui/CommonListElement.h"
+#include "game/screens/battle/MainScreenView.h"
 #include "game/screens/battle/TargetSelectorScreenView.h"
 #include "game/screens/battle/TowerDetailScreenView.h"
 #include "game/screens/battle/TowerListScreenView.h"
@@ -128,6 +131,38 @@ TEST_F(UnitPanelsTest, AFoundationTapWhileAMandatoryTargetIsAskedIsIgnored) {
     TapTile({2, 1});
     EXPECT_EQ(picked, (std::vector<glm::ivec2>{{2, 1}}));
     EXPECT_TRUE(selector->disposed());
+}
+
+TEST_F(UnitPanelsTest, TheUpgradePathPausesTheBattleUntilItCloses) {
+    Project::GameView& battle = Battle(5000);
+    ASSERT_TRUE(Project::BattleCommands::Execute("build", {"Cannon", "4", "0"}));
+    TapTile(foundation);
+    auto* detail = Open<Project::TowerDetailScreenView>();
+    ASSERT_NE(detail, nullptr);
+    // No screen to open: no button.
+    EXPECT_FALSE(detail->upgradePathButton->gameObject().activeSelf());
+    detail->Dispose();
+
+    std::vector<TowerKind> opened;
+    Project::UICoordinator::upgradePathOpener = [&](TowerKind kind) -> Orvane::Core::AbstractView* {
+        opened.push_back(kind);
+        return Orvane::Core::ScreenLoader::Load<Project::MainScreenView>(Project::MainScreenView::path, 10);
+    };
+    TapTile(foundation);
+    detail = Open<Project::TowerDetailScreenView>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->upgradePathButton->gameObject().activeSelf());
+    detail->upgradePathButton->Press();
+    EXPECT_EQ(opened, (std::vector<TowerKind>{TowerKind::Cannon}));
+    EXPECT_TRUE(battle.IsPaused());
+    ASSERT_NE(Coordinator().TopDialog(), nullptr);
+    // The panel stays under it; Esc closes the path first and the battle goes on.
+    EXPECT_EQ(Open<Project::TowerDetailScreenView>(), detail);
+    PressKey(SDLK_ESCAPE);
+    EXPECT_EQ(Coordinator().TopDialog(), nullptr);
+    EXPECT_FALSE(battle.IsPaused());
+    EXPECT_EQ(Open<Project::TowerDetailScreenView>(), detail);
+    Project::UICoordinator::upgradePathOpener = nullptr;
 }
 
 }  // namespace
