@@ -16,6 +16,7 @@
 #include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
 #include "game/screens/battle/TargetSelectorScreenView.h"
+#include "game/screens/battle/TargetTileView.h"
 #include "game/screens/battle/TowerDetailScreenView.h"
 #include "game/screens/battle/TowerListScreenView.h"
 #include "game/screens/battle/TutorlalScreenView.h"
@@ -76,6 +77,7 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<TowerDetailScreenView>("TowerDetailScreenView", &TowerDetailScreenView::Bind);
     ComponentRegistry::Register<TargetSelectorScreenView>("TargetSelectorScreenView",
                                                           &TargetSelectorScreenView::Bind);
+    ComponentRegistry::Register<TargetTileView>("TargetTileView", &TargetTileView::Bind);
     ComponentRegistry::Register<BalanceRecorderScreenView>("BalanceRecorderScreenView",
                                                            &BalanceRecorderScreenView::Bind);
     ComponentRegistry::Register<TutorlalScreenView>("TutorlalScreenView", &TutorlalScreenView::Bind);

@@ -7,6 +7,8 @@
 #include "game/framework/ui/CommonListElement.h"
 #include "game/screens/battle/MainScreenView.h"
 #include "game/screens/battle/TargetSelectorScreenView.h"
+#include "game/screens/battle/TargetTileView.h"
+#include "game/data/VectorExtensions.h"
 #include "game/screens/battle/TowerDetailScreenView.h"
 #include "game/screens/battle/TowerListScreenView.h"
 #include "game/towers/IDeployableView.h"
@@ -120,17 +122,25 @@ TEST_F(UnitPanelsTest, TheSelectionIsSetOnlyOnceTheNewPanelIsRegistered) {
 TEST_F(UnitPanelsTest, AFoundationTapWhileAMandatoryTargetIsAskedIsIgnored) {
     Battle(5000);
     std::vector<glm::ivec2> picked;
-    Coordinator().CreateTargetSelectorScreen([&](glm::ivec2 tile) { picked.push_back(tile); }, {{2, 1}},
+    Coordinator().CreateTargetSelectorScreen([&](glm::ivec2 tile) { picked.push_back(tile); }, {{2, 1}, {3, 1}},
                                              nullptr, "Tap the tile to aim at", true, false);
     auto* selector = Open<Project::TargetSelectorScreenView>();
     ASSERT_NE(selector, nullptr);
     EXPECT_FALSE(selector->cancelButton->gameObject().activeSelf());
+    // A ring on each tile a tap will take, gone with the selector.
+    const auto markers = selector->Markers();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[1]->transform().position(), Project::VectorExtensions::ToVector3InYPlaneScaled({3, 1}));
+    RunFrames(1);
+    EXPECT_GT(markers[0]->GetComponent<Project::TargetTileView>()->angle, 0.0f);
     TapTile(foundation);
     EXPECT_EQ(Open<Project::TargetSelectorScreenView>(), selector);
     EXPECT_TRUE(picked.empty());
     TapTile({2, 1});
     EXPECT_EQ(picked, (std::vector<glm::ivec2>{{2, 1}}));
     EXPECT_TRUE(selector->disposed());
+    RunFrames(2);
+    EXPECT_FALSE(markers[0] || markers[1]);
 }
 
 TEST_F(UnitPanelsTest, TheUpgradePathPausesTheBattleUntilItCloses) {
