@@ -7,6 +7,7 @@
 #include "game/battle/GameView.h"
 #include "game/screens/battle/BalanceRecorderScreenView.h"
 #include "game/screens/battle/ConfirmDialogView.h"
+#include "game/screens/battle/EnemyListScreenView.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
 #include "game/screens/battle/MainScreenView.h"
@@ -80,6 +81,7 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<TargetTileView>("TargetTileView", &TargetTileView::Bind);
     ComponentRegistry::Register<BalanceRecorderScreenView>("BalanceRecorderScreenView",
                                                            &BalanceRecorderScreenView::Bind);
+    ComponentRegistry::Register<EnemyListScreenView>("EnemyListScreenView", &EnemyListScreenView::Bind);
     ComponentRegistry::Register<TutorlalScreenView>("TutorlalScreenView", &TutorlalScreenView::Bind);
     ComponentRegistry::Register<SuggestionScreenView>("SuggestionScreenView", &SuggestionScreenView::Bind);
     GameView::makeScreens = [](GameView& battle) { return std::make_shared<UICoordinator>(battle); };

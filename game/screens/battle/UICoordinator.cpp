@@ -17,6 +17,7 @@
 #include "game/screens/battle/BalanceRecorderScreenView.h"
 #include "game/screens/battle/ConfirmDialogView.h"
 #include "game/screens/battle/DamageLedger.h"
+#include "game/screens/battle/EnemyListScreenView.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
 #include "game/screens/battle/PauseDialogView.h"
@@ -145,6 +146,47 @@ void UICoordinator::SetGameView() {
     screen.Panned.Subscribe([this](const glm::vec2& delta) { ScreenDragged.OnNext(delta); })
         .AddTo(subscriptions);
     SetUpSkills();
+    gameView.EnemyOptionRequested.Subscribe([this] { OfferEnemyChooser(); }).AddTo(subscriptions);
+    if (gameView.EnemyOptionOffered()) {
+        OfferEnemyChooser();
+    }
+    gameView.enemyChooserList = [this, alive = std::weak_ptr<int>(lifeToken)]() -> std::vector<WaveEnemyInfo>* {
+        if (alive.expired() || !enemyChooser) {
+            return nullptr;
+        }
+        EnemyListScreenView& chooser = *enemyChooser;
+        // The wave a chooser left empty is one Zenkel, and the chooser shows it as its own entry.
+        if (chooser.NextWaveEnemies().empty()) {
+            if (auto zenkel = Master::GetEnemyMaster(EnemyKind::Zenkel)) {
+                chooser.AddEnemyToNextWave(*zenkel, nullptr);
+            }
+        }
+        return &chooser.NextWaveEnemies();
+    };
+}
+
+void UICoordinator::OfferEnemyChooser() {
+    statusView->ShowEnemyOption([this] {
+        if (enemyChooser) {
+            enemyChooser->DisplayView();
+        } else {
+            CreateEnemyListScreen();
+        }
+    });
+}
+
+EnemyListScreenView& UICoordinator::CreateEnemyListScreen() {
+    EnemyListScreenView& chooser = EnemyListScreenView::Create();
+    enemyChooser = &chooser;
+    // The subject lives with the chooser, so the subscription goes with it.
+    chooser.MoveCompleted().Subscribe([this, &chooser] { chooser.Show(gameView); });
+    chooser.CloseAction = [this] {
+        screenView->EnableStartButtonFromEnemyListScreenView(gameView.State.Value(),
+                                                             gameView.Towers().NumberOfTowers.Value());
+    };
+    // The start button waited for it.
+    ChangeVisibilityOfStartButton();
+    return chooser;
 }
 
 void UICoordinator::SetUpSkills() {
@@ -301,7 +343,8 @@ void UICoordinator::ChangeVisibilityOfStartButton() {
     }
     screenView->ChangeVisibilityOfStartButton(gameView.State.Value(),
                                               gameView.Towers().NumberOfTowers.Value(),
-                                              subScreen.Get() != nullptr, gameView.Context().tutorial, true);
+                                              subScreen.Get() != nullptr, gameView.Context().tutorial,
+                                              !gameView.Context().IsInfinityStage || gameView.CheckSetUpEnemyList());
 }
 
 void UICoordinator::OnGameStateChange(GameState state) {
@@ -535,6 +578,7 @@ void UICoordinator::Dispose() {
     }
     disposing = true;
     lifeToken.reset();
+    gameView.enemyChooserList = nullptr;
     subscriptions.Dispose();
     if (tutorial) {
         tutorial->Dispose();
@@ -547,6 +591,7 @@ void UICoordinator::Dispose() {
     CloseDialogs();
     for (Orvane::Core::AbstractView* view :
          {subScreen.Get(), resultScreen.Get(), static_cast<Orvane::Core::AbstractView*>(recorder.Get()),
+          static_cast<Orvane::Core::AbstractView*>(enemyChooser.Get()),
           static_cast<Orvane::Core::AbstractView*>(screenView.Get()),
           static_cast<Orvane::Core::AbstractView*>(statusView.Get()),
           static_cast<Orvane::Core::AbstractView*>(worldUIScreenView.Get())}) {

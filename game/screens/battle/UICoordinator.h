@@ -30,6 +30,7 @@ class DamageLedger;
 class IDeployableView;
 class TutorialManager;
 class BalanceRecorderScreenView;
+class EnemyListScreenView;
 
 // Owns a battle's screens and keeps one panel open at a time: opening a panel closes the last one,
 // and a drag over the board or any change of the battle's state closes it. Buttons and keys go to
@@ -86,6 +87,10 @@ public:
     TutorialManager* Tutorial() const { return tutorial.get(); }
     // The damage table of a balance-test battle, or null.
     BalanceRecorderScreenView* Recorder() const { return recorder.Get(); }
+    // The enemy chooser of a balance-test battle, made on the first tap of the status bar's enemy
+    // button; it is no panel and stays, hidden, when closed. Null until then.
+    EnemyListScreenView* EnemyChooser() const { return enemyChooser.Get(); }
+    EnemyListScreenView& CreateEnemyListScreen();
 
     void ShowPausePopUp();
     void ConfirmQuit();
@@ -126,6 +131,8 @@ private:
     std::unique_ptr<DamageLedger> ledger;
     std::shared_ptr<TutorialManager> tutorial;
     Engine::Ref<BalanceRecorderScreenView> recorder;
+    Engine::Ref<EnemyListScreenView> enemyChooser;
+    void OfferEnemyChooser();
     std::vector<std::shared_ptr<Orvane::Core::IDisposable>> viewWatches;
     bool disposing = false;
     // Queued commands' answers come later; they act only while this lives.
