@@ -69,7 +69,8 @@ float CameraView::InterfaceWidth() {
     if (Engine::Screen::height <= 0) {
         return static_cast<float>(Engine::Screen::width);
     }
-    return static_cast<float>(Engine::Screen::width) * interfaceHeight / static_cast<float>(Engine::Screen::height);
+    return static_cast<float>(Engine::Screen::width) * interfaceHeight /
+           static_cast<float>(Engine::Screen::height);
 }
 
 void CameraView::RefreshZoomOutDistance() {

@@ -11,6 +11,7 @@
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
 #include "game/screens/battle/MainScreenView.h"
+#include "game/screens/battle/PanelSlide.h"
 #include "game/screens/battle/PauseDialogView.h"
 #include "game/screens/battle/SkillButton.h"
 #include "game/screens/battle/StageStatusScreenView.h"
@@ -82,6 +83,7 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<BalanceRecorderScreenView>("BalanceRecorderScreenView",
                                                            &BalanceRecorderScreenView::Bind);
     ComponentRegistry::Register<EnemyListScreenView>("EnemyListScreenView", &EnemyListScreenView::Bind);
+    ComponentRegistry::Register<PanelSlide>("PanelSlide", &PanelSlide::Bind);
     ComponentRegistry::Register<TutorlalScreenView>("TutorlalScreenView", &TutorlalScreenView::Bind);
     ComponentRegistry::Register<SuggestionScreenView>("SuggestionScreenView", &SuggestionScreenView::Bind);
     GameView::makeScreens = [](GameView& battle) { return std::make_shared<UICoordinator>(battle); };

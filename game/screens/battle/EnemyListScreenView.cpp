@@ -63,7 +63,8 @@ void EnemyListScreenView::Show(GameView&) {
         }
         if (Engine::Button* button = element->button()) {
             const EnemyMaster* picked = master.get();
-            button->onClick.AddListener([this, picked, thumbnail] { AddEnemyToNextWave(*picked, thumbnail); });
+            button->onClick.AddListener(
+                [this, picked, thumbnail] { AddEnemyToNextWave(*picked, thumbnail); });
         }
     }
 }
@@ -92,6 +93,11 @@ void EnemyListScreenView::AddEnemyToNextWave(const EnemyMaster& master,
         ShowAmount(static_cast<size_t>(same - nextWaveEnemies.begin()));
         return;
     }
+    nextWaveEnemies.push_back({master.kind, 1, spawnInterval, false});
+    AddElement(master, std::move(thumbnail));
+}
+
+void EnemyListScreenView::AddElement(const EnemyMaster& master, std::shared_ptr<Engine::Sprite> thumbnail) {
     auto* element =
         nextWaveButtonContainer->InstantiateElement(0).GetComponent<Orvane::Core::CommonListElement>();
     if (Engine::Text* name = TextAt(*element, 0)) {
@@ -107,8 +113,18 @@ void EnemyListScreenView::AddEnemyToNextWave(const EnemyMaster& master,
         minus->onClick.AddListener([this, element] { OnNextWaveElementClicked_Decrease(*element); });
     }
     nextWaveElements.emplace_back(element);
-    nextWaveEnemies.push_back({master.kind, 1, spawnInterval, false});
-    ShowAmount(nextWaveEnemies.size() - 1);
+    ShowAmount(nextWaveElements.size() - 1);
+}
+
+void EnemyListScreenView::Update() {
+    // The battle gives an empty list its one Zenkel; it is shown as an entry like any other.
+    while (nextWaveElements.size() < nextWaveEnemies.size()) {
+        const auto master = Master::GetEnemyMaster(nextWaveEnemies[nextWaveElements.size()].kind);
+        if (!master) {
+            return;
+        }
+        AddElement(*master, nullptr);
+    }
 }
 
 void EnemyListScreenView::OnNextWaveElementClicked_Increase(Orvane::Core::CommonListElement& element) {

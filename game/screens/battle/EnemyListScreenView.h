@@ -52,12 +52,14 @@ public:
     void Clear();
 
     void Start() override;
+    void Update() override;
 
     static void Bind(EnemyListScreenView& self, Engine::FieldReader& fields);
 
 private:
     static std::shared_ptr<Engine::Sprite> Thumbnail(EnemyKind kind);
     void ShowAmount(size_t index);
+    void AddElement(const EnemyMaster& master, std::shared_ptr<Engine::Sprite> thumbnail);
 
     std::vector<WaveEnemyInfo> nextWaveEnemies;
     std::vector<Engine::Ref<Orvane::Core::CommonListElement>> nextWaveElements;

@@ -132,8 +132,7 @@ void UICoordinator::SetGameView() {
             Send("speed", {std::to_string(next)});
         })
         .AddTo(subscriptions);
-    screen.SpeedKeyPressed
-        .Subscribe([](int speed) { Send("speed", {std::to_string(speed)}); })
+    screen.SpeedKeyPressed.Subscribe([](int speed) { Send("speed", {std::to_string(speed)}); })
         .AddTo(subscriptions);
     gameView.Towers()
         .NumberOfTowers.Subscribe([this](int) { ChangeVisibilityOfStartButton(); })
@@ -150,18 +149,9 @@ void UICoordinator::SetGameView() {
     if (gameView.EnemyOptionOffered()) {
         OfferEnemyChooser();
     }
-    gameView.enemyChooserList = [this, alive = std::weak_ptr<int>(lifeToken)]() -> std::vector<WaveEnemyInfo>* {
-        if (alive.expired() || !enemyChooser) {
-            return nullptr;
-        }
-        EnemyListScreenView& chooser = *enemyChooser;
-        // The wave a chooser left empty is one Zenkel, and the chooser shows it as its own entry.
-        if (chooser.NextWaveEnemies().empty()) {
-            if (auto zenkel = Master::GetEnemyMaster(EnemyKind::Zenkel)) {
-                chooser.AddEnemyToNextWave(*zenkel, nullptr);
-            }
-        }
-        return &chooser.NextWaveEnemies();
+    gameView.enemyChooserList = [this,
+                                 alive = std::weak_ptr<int>(lifeToken)]() -> std::vector<WaveEnemyInfo>* {
+        return !alive.expired() && enemyChooser ? &enemyChooser->NextWaveEnemies() : nullptr;
     };
 }
 
@@ -213,7 +203,8 @@ void UICoordinator::OnSkill(SkillKind kind) {
         Send("skill", {EnumToString(kind)});
         return;
     }
-    CreateTargetSelectorScreen([kind](glm::ivec2 tile) { Send("skill", At(tile, {EnumToString(kind)})); },
+    CreateTargetSelectorScreen(
+        [kind](glm::ivec2 tile) { Send("skill", At(tile, {EnumToString(kind)})); },
         gameView.Skills().Candidates(), gameView.Skills().Uses(kind),
         kind == SkillKind::TomatoBomb ? "Tap a road tile for the bomb" : "Tap a road tile for the shower",
         false, true);
@@ -273,9 +264,9 @@ void UICoordinator::CreateTowerDetailScreen(glm::ivec2 address, IDeployableView&
         if (!fighter) {
             return;
         }
-        CreateTargetSelectorScreen(
-            [address](glm::ivec2 tile) { Send("target", At(address, At(tile))); },
-            gameView.Towers().TargetCandidates(*fighter), nullptr, "Tap the tile to aim at", false, false);
+        CreateTargetSelectorScreen([address](glm::ivec2 tile) { Send("target", At(address, At(tile))); },
+                                   gameView.Towers().TargetCandidates(*fighter), nullptr,
+                                   "Tap the tile to aim at", false, false);
     };
     if (upgradePathOpener) {
         const TowerKind kind = unit.master().kind;
@@ -341,10 +332,9 @@ void UICoordinator::ChangeVisibilityOfStartButton() {
     if (statusView) {
         statusView->HidePreview(subScreen.Get() != nullptr);
     }
-    screenView->ChangeVisibilityOfStartButton(gameView.State.Value(),
-                                              gameView.Towers().NumberOfTowers.Value(),
-                                              subScreen.Get() != nullptr, gameView.Context().tutorial,
-                                              !gameView.Context().IsInfinityStage || gameView.CheckSetUpEnemyList());
+    screenView->ChangeVisibilityOfStartButton(
+        gameView.State.Value(), gameView.Towers().NumberOfTowers.Value(), subScreen.Get() != nullptr,
+        gameView.Context().tutorial, !gameView.Context().IsInfinityStage || gameView.CheckSetUpEnemyList());
 }
 
 void UICoordinator::OnGameStateChange(GameState state) {

@@ -118,8 +118,11 @@ TEST_F(CameraViewTest, TheZoomLevelMovesTheCameraBetweenItsDistances) {
 TEST_F(CameraViewTest, ZoomOutDistanceFollowsTheWindowShapeAndItsResizes) {
     camera->SetData(terrain, {40, 30}, {0, 0}, {4, 6}, {0, 0});
     // Interface units, not pixels: windows of one shape get one distance.
-    for (auto [width, height, distance] : {std::tuple{2400, 1080, 40.0f}, {1600, 720, 40.0f},
-                                           {4800, 2160, 40.0f}, {1920, 1080, 45.0f}, {1280, 800, 47.0f},
+    for (auto [width, height, distance] : {std::tuple{2400, 1080, 40.0f},
+                                           {1600, 720, 40.0f},
+                                           {4800, 2160, 40.0f},
+                                           {1920, 1080, 45.0f},
+                                           {1280, 800, 47.0f},
                                            {2560, 1080, 40.0f - 5.0f / 3.0f}}) {
         Engine::Screen::width = width;
         Engine::Screen::height = height;

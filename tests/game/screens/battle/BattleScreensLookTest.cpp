@@ -9,14 +9,16 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/FontCache.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIImage.h"
 #include "game/battle/BattleCommands.h"
 #include "game/data/GameEvents.h"
+#include "game/data/Master.h"
 #include "game/screens/battle/BalanceRecorderScreenView.h"
+#include "game/screens/battle/EnemyListScreenView.h"
 #include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
 #include "game/screens/battle/TutorlalScreenView.h"
@@ -60,7 +62,8 @@ protected:
 
     // Draws the frame, saves it and checks every text and picture shown.
     void Look(const std::string& what) {
-        RunFrames(2);
+        // Long enough for a panel to finish sliding in.
+        RunFrames(15);
         const glm::ivec2 size = graphics->window().drawableSize();
         Engine::UISystem::BuildDrawList(size.x, size.y, graphics->ui());
         graphics->RenderFrame();
@@ -141,6 +144,8 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
     Project::GameEvents::TileSelected().OnNext({4, 0});
     Look("unit_list");
     ASSERT_TRUE(Project::BattleCommands::Execute("build", {"Bomber", "4", "0"}));
+    // Somewhere to go, so the upgrade path button shows.
+    Project::UICoordinator::upgradePathOpener = [](Project::TowerKind) { return nullptr; };
     Project::GameEvents::TileSelected().OnNext({4, 0});
     Look("unit_detail");
     Coordinator().OnSkill(Project::SkillKind::TomatoBomb);
@@ -170,8 +175,8 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
 }
 
 TEST_P(BattleScreensLookTest, AUnitListOfTwentyKindsScrollsInsideItsPanel) {
-    auto context = Context({Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)},
-                           10, 5000);
+    auto context = Context(
+        {Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)}, 10, 5000);
     for (const Project::ITowerMaster* master : Project::Master::GetTowerMasters()) {
         if (context->availableTowers.size() < 20 && !Project::Master::IsBlockedTower(master->kind)) {
             context->availableTowers.push_back({master->kind, 1});
@@ -210,6 +215,28 @@ TEST_P(BattleScreensLookTest, TheBalanceTableFits) {
     battle.Towers().ListTowers()[1]->AddDealtDamage(1234.5f);
     Coordinator().Recorder()->openTableButton->Press();
     Look("balance");
+}
+
+TEST_P(BattleScreensLookTest, TheEnemyChooserFits) {
+    auto context = Context(
+        {Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)}, 10, 5000);
+    context->availableTowers = {{Project::TowerKind::Cannon, 3}};
+    context->IsInfinityStage = true;
+    context->IsStatisticTowerDamage = true;
+    Project::GameView& battle = StartTwoWaves(context);
+    battle.ShowEnemyOptionFunction();
+    Look("lab");
+    Status().enemyOptionButton->Press();
+    RunSeconds(0.5f);
+    Project::EnemyListScreenView& chooser = *Coordinator().EnemyChooser();
+    // The longest names, and more entries than the list shows at once.
+    for (const auto& master : Project::Master::GetEnemyMasters()) {
+        if (chooser.NextWaveEnemies().size() < 8) {
+            chooser.AddEnemyToNextWave(*master, nullptr);
+        }
+    }
+    Look("enemy_chooser");
+    EXPECT_THAT(ScreenCheck::Problems(chooser.gameObject()), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BattleScreensLookTest,

@@ -16,7 +16,8 @@ using Project::EnemyKind;
 class EnemyChooserTest : public BattleScreensTest {
 protected:
     Project::GameView& Lab() {
-        auto context = Context({Group(EnemyKind::Zenkel, 3), Separator(), Group(EnemyKind::Zenkel, 2)}, 10, 5000);
+        auto context =
+            Context({Group(EnemyKind::Zenkel, 3), Separator(), Group(EnemyKind::Zenkel, 2)}, 10, 5000);
         context->availableTowers = {{Project::TowerKind::Cannon, 3}};
         context->IsInfinityStage = true;
         context->IsStatisticTowerDamage = true;
@@ -33,14 +34,15 @@ protected:
     }
     static CommonListElement& EnemyButton(Project::EnemyListScreenView& chooser, EnemyKind kind) {
         const auto& masters = Project::Master::GetEnemyMasters();
-        auto found = std::find_if(masters.begin(), masters.end(), [kind](const auto& m) { return m->kind == kind; });
+        auto found =
+            std::find_if(masters.begin(), masters.end(), [kind](const auto& m) { return m->kind == kind; });
         return *chooser.enemyButtonContainer->elements[static_cast<size_t>(found - masters.begin())]
                     ->GetComponent<CommonListElement>();
     }
     static size_t Queued(const Project::GameView& battle, EnemyKind kind) {
         const auto& units = battle.Enemies().QueuedUnits();
-        return static_cast<size_t>(
-            std::count_if(units.begin(), units.end(), [kind](const auto& unit) { return unit.kind == kind; }));
+        return static_cast<size_t>(std::count_if(units.begin(), units.end(),
+                                                 [kind](const auto& unit) { return unit.kind == kind; }));
     }
 };
 
@@ -93,6 +95,7 @@ TEST_F(EnemyChooserTest, EachWaveIsMadeOfTheChosenListAndAnEmptyOneShowsItsZenke
     ASSERT_TRUE(chooser.NextWaveEnemies().empty());
     ASSERT_TRUE(Project::BattleCommands::StartWave(battle));
     EXPECT_EQ(Queued(battle, EnemyKind::Zenkel), 1u);
+    RunFrames(1);
     ASSERT_EQ(chooser.NextWaveElements().size(), 1u);
     EXPECT_EQ(chooser.NextWaveEnemies()[0].kind, EnemyKind::Zenkel);
     EXPECT_EQ(chooser.NextWaveElements()[0]->texts[1]->text, "1");

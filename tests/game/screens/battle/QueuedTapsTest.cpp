@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(QueuedTapsTest, TapsWaitForTheFixedStepAndAreRecordedLikeScriptCommands) {
-    auto context =
-        Context({Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)}, 10, 500);
+    auto context = Context(
+        {Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)}, 10, 500);
     context->availableTowers = {{Project::TowerKind::Cannon, 2}};
     Project::GameView& battle = StartTwoWaves(context);
     Project::GameEvents::TileSelected().OnNext({4, 0});
@@ -61,7 +61,8 @@ TEST_F(QueuedTapsTest, TapsWaitForTheFixedStepAndAreRecordedLikeScriptCommands) 
     PressKey(SDLK_p);
     EXPECT_FALSE(battle.IsPaused());
     EXPECT_EQ(Coordinator().TopDialog(), nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{"build Cannon 4 0", "start-wave", "speed 2", "pause", "resume"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"build Cannon 4 0", "start-wave", "speed 2", "pause", "resume"}));
 }
 
 }  // namespace

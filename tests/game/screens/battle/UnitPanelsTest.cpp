@@ -4,11 +4,11 @@
 #include "game/battle/BattleCommands.h"
 #include "game/data/GameEvents.h"
 #include "game/data/Master.h"
+#include "game/data/VectorExtensions.h"
 #include "game/framework/ui/CommonListElement.h"
 #include "game/screens/battle/MainScreenView.h"
 #include "game/screens/battle/TargetSelectorScreenView.h"
 #include "game/screens/battle/TargetTileView.h"
-#include "game/data/VectorExtensions.h"
 #include "game/screens/battle/TowerDetailScreenView.h"
 #include "game/screens/battle/TowerListScreenView.h"
 #include "game/towers/IDeployableView.h"
@@ -122,8 +122,9 @@ TEST_F(UnitPanelsTest, TheSelectionIsSetOnlyOnceTheNewPanelIsRegistered) {
 TEST_F(UnitPanelsTest, AFoundationTapWhileAMandatoryTargetIsAskedIsIgnored) {
     Battle(5000);
     std::vector<glm::ivec2> picked;
-    Coordinator().CreateTargetSelectorScreen([&](glm::ivec2 tile) { picked.push_back(tile); }, {{2, 1}, {3, 1}},
-                                             nullptr, "Tap the tile to aim at", true, false);
+    Coordinator().CreateTargetSelectorScreen([&](glm::ivec2 tile) { picked.push_back(tile); },
+                                             {{2, 1}, {3, 1}}, nullptr, "Tap the tile to aim at", true,
+                                             false);
     auto* selector = Open<Project::TargetSelectorScreenView>();
     ASSERT_NE(selector, nullptr);
     EXPECT_FALSE(selector->cancelButton->gameObject().activeSelf());
@@ -173,6 +174,34 @@ TEST_F(UnitPanelsTest, TheUpgradePathPausesTheBattleUntilItCloses) {
     EXPECT_FALSE(battle.IsPaused());
     EXPECT_EQ(Open<Project::TowerDetailScreenView>(), detail);
     Project::UICoordinator::upgradePathOpener = nullptr;
+}
+
+TEST_F(UnitPanelsTest, PanelsSlideInAndOutWithoutHoldingAnythingUp) {
+    Project::GameView& battle = Battle(5000);
+    TapTile(foundation);
+    auto* list = Open<Project::TowerListScreenView>();
+    ASSERT_NE(list, nullptr);
+    Engine::GameObject* panel = &list->gameObject().transform().GetChild(0).gameObject();
+    const glm::vec3 start = panel->transform().localPosition();
+    EXPECT_LT(start.y, -100.0f);
+    // Its buttons take taps while it comes in.
+    EXPECT_TRUE(list->Entries()[0].button->IsInteractable());
+    RunSeconds(0.3f);
+    EXPECT_EQ(panel->transform().localPosition(), glm::vec3(0.0f));
+
+    // Closed, it is gone for the battle at once; its picture leaves on its own, taking no taps.
+    Engine::Ref<Engine::Button> cannon = list->Entries()[0].button;
+    list->closeButton->Press();
+    EXPECT_EQ(Coordinator().SubScreenView(), nullptr);
+    RunFrames(2);
+    ASSERT_TRUE(cannon);
+    cannon->Press();
+    EXPECT_EQ(battle.Towers().NumberOfTowers.Value(), 0);
+    EXPECT_LT(panel->transform().localPosition().y, 0.0f);
+    TapTile(foundation);
+    EXPECT_NE(Open<Project::TowerListScreenView>(), nullptr);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(cannon);
 }
 
 }  // namespace
