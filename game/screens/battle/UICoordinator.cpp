@@ -174,8 +174,9 @@ EnemyListScreenView& UICoordinator::CreateEnemyListScreen() {
         screenView->EnableStartButtonFromEnemyListScreenView(gameView.State.Value(),
                                                              gameView.Towers().NumberOfTowers.Value());
     };
-    // The start button waited for it.
+    // The start button waited for it, and the next wave is now the chooser's.
     ChangeVisibilityOfStartButton();
+    ShowNextWave();
     return chooser;
 }
 
@@ -372,7 +373,8 @@ void UICoordinator::OnGameStateChange(GameState state) {
 
 void UICoordinator::ShowNextWave() {
     std::vector<StageStatusScreenView::PreviewEntry> entries;
-    if (gameView.State.Value() != GameState::Interval) {
+    // In the lab the chooser's own list is the next wave, not the queue laid out for the interval.
+    if (gameView.State.Value() != GameState::Interval || gameView.CheckSetUpEnemyList()) {
         statusView->ShowNextWave(entries);
         return;
     }

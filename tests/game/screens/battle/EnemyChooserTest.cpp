@@ -50,7 +50,10 @@ TEST_F(EnemyChooserTest, TheStartButtonWaitsForTheChooserWhichListsEveryEnemy) {
     Lab();
     EXPECT_FALSE(Screen().startButton->gameObject().activeSelf());
     ASSERT_TRUE(Status().enemyOptionButton->gameObject().activeSelf());
+    EXPECT_TRUE(Status().previewPane->activeSelf());
     Project::EnemyListScreenView& chooser = OpenChooser();
+    // The chooser shows the next wave now; the queue laid out for the interval will not come.
+    EXPECT_FALSE(Status().previewPane->activeSelf());
     EXPECT_EQ(chooser.enemyButtonContainer->elements.size(), Project::Master::GetEnemyMasters().size());
     EXPECT_EQ(EnemyButton(chooser, EnemyKind::Zenkel).texts[0]->text,
               Project::Master::GetEnemyMaster(EnemyKind::Zenkel)->name);
