@@ -205,7 +205,11 @@ void UICoordinator::OnSkill(SkillKind kind) {
         return;
     }
     CreateTargetSelectorScreen(
-        [kind](glm::ivec2 tile) { Send("skill", At(tile, {EnumToString(kind)})); },
+        [kind](glm::ivec2 tile) {
+            auto arguments = At(tile);
+            arguments.insert(arguments.begin(), EnumToString(kind));
+            Send("skill", arguments);
+        },
         gameView.Skills().Candidates(), gameView.Skills().Uses(kind),
         kind == SkillKind::TomatoBomb ? "Tap a road tile for the bomb" : "Tap a road tile for the shower",
         false, true);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/BattleCommandQueue.h"
+#include "game/battle/SkillManager.h"
 #include "game/data/GameEvents.h"
 #include "game/screens/battle/TowerListScreenView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
@@ -37,6 +38,7 @@ TEST_F(QueuedTapsTest, TapsWaitForTheFixedStepAndAreRecordedLikeScriptCommands) 
     auto context = Context(
         {Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)}, 10, 500);
     context->availableTowers = {{Project::TowerKind::Cannon, 2}};
+    context->skills = {{Project::SkillKind::TomatoBomb, 1}};
     Project::GameView& battle = StartTwoWaves(context);
     Project::GameEvents::TileSelected().OnNext({4, 0});
     auto* list = dynamic_cast<Project::TowerListScreenView*>(Coordinator().SubScreenView());
@@ -53,6 +55,11 @@ TEST_F(QueuedTapsTest, TapsWaitForTheFixedStepAndAreRecordedLikeScriptCommands) 
     Screen().timeScaleButton->Press();
     RunFrames(1);
     EXPECT_EQ(Engine::Time::timeScale, 2.0f);
+    Coordinator().OnSkill(Project::SkillKind::TomatoBomb);
+    const glm::ivec2 road = battle.Skills().Candidates().front();
+    Project::GameEvents::TileSelected().OnNext(road);
+    RunFrames(1);
+    EXPECT_EQ(battle.Skills().Uses(Project::SkillKind::TomatoBomb)->Value(), 0);
 
     // No fixed step runs while paused, yet the resume still lands.
     PressKey(SDLK_p);
@@ -61,8 +68,9 @@ TEST_F(QueuedTapsTest, TapsWaitForTheFixedStepAndAreRecordedLikeScriptCommands) 
     PressKey(SDLK_p);
     EXPECT_FALSE(battle.IsPaused());
     EXPECT_EQ(Coordinator().TopDialog(), nullptr);
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"build Cannon 4 0", "start-wave", "speed 2", "pause", "resume"}));
+    const std::string bomb = "skill TomatoBomb " + std::to_string(road.x) + " " + std::to_string(road.y);
+    EXPECT_EQ(heard, (std::vector<std::string>{"build Cannon 4 0", "start-wave", "speed 2", bomb, "pause",
+                                               "resume"}));
 }
 
 }  // namespace
