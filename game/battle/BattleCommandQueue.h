@@ -27,8 +27,14 @@ public:
     // fixed step of `app`; the boundary of an earlier session stops acting.
     static void Install(Engine::Application& app);
 
-    // From frame code: applied at the next boundary, `done` then gets the answer.
+    // From frame code: applied at the next boundary, `done` then gets the answer. While the battle is
+    // paused no fixed step runs, so commands are applied in the frame at the step it stands at.
     static void Submit(std::string name, Arguments arguments, Done done = {});
+    // The interface's way in: queued like a script's command when a session is installed, so it is
+    // recorded and replays the same; applied now in a battle started from the menus.
+    static void Send(std::string name, Arguments arguments, Done done = {});
+    // A session's boundary is in a running application.
+    static bool Installed();
     // At a boundary (inside a player): applied now.
     static CommandResult Run(const std::string& name, const Arguments& arguments);
 
@@ -40,6 +46,7 @@ public:
 
 private:
     static void Boundary();
+    static void ApplyPending();
 };
 
 }  // namespace Project

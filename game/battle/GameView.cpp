@@ -261,6 +261,9 @@ void GameView::StartWave() {
         Money.SetValue(balanceLabPlenty);
         Life.SetValue(balanceLabPlenty);
     }
+    if (std::vector<WaveEnemyInfo>* chosen = enemyChooserList ? enemyChooserList() : nullptr) {
+        SetNextWaveUnits(*chosen);
+    }
     PlayMusic();
     enemyManager->OnStartWave();
 }
@@ -418,6 +421,15 @@ void GameView::PlayMusic() {
 
 void GameView::ShowEnemyOptionFunction() {
     enemyOptionOffered = true;
+    EnemyOptionRequested.OnNext();
+}
+
+void GameView::SetNextWaveUnits(std::vector<WaveEnemyInfo>& list) {
+    if (list.empty()) {
+        list.push_back({EnemyKind::Zenkel, 1, 0.75f, false});
+    }
+    const WaveGroupData group(list, -1);
+    enemyManager->OnInterval(WaveLayout::LayOut({&group}, terrainData.routes, random));
 }
 
 const ModeStatusMultiplier& GameView::GetStatusMultiplier() const {

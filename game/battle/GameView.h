@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/EnemyManager.h"
 #include "game/battle/SkillManager.h"
@@ -23,6 +24,7 @@
 #include "game/stages/GameContext.h"
 #include "game/stages/IBattle.h"
 #include "game/stages/IWaveData.h"
+#include "game/stages/WaveEnemyInfo.h"
 #include "game/terrain/TerrainData.h"
 #include "game/towers/ITowerHost.h"
 
@@ -79,6 +81,14 @@ public:
     void PlayMusic();
     void ShowEnemyOptionFunction() override;
     bool EnemyOptionOffered() const { return enemyOptionOffered; }
+    // Published when the lab's enemy chooser is offered after set-up.
+    Engine::Subject<> EnemyOptionRequested;
+    // The lab's enemy chooser, set by the battle's screens: the list the next wave is made of, or
+    // null while there is no chooser.
+    std::function<std::vector<WaveEnemyInfo>*()> enemyChooserList;
+    bool CheckSetUpEnemyList() const { return enemyChooserList && enemyChooserList(); }
+    // The next wave from a chosen list; an empty list gets one Zenkel first.
+    void SetNextWaveUnits(std::vector<WaveEnemyInfo>& list);
 
     const ModeStatusMultiplier& GetStatusMultiplier() const override;
     float GetEnemyGrowthPowerFollowWave_Health() const override;

@@ -5,6 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tween.h"
+#include "game/data/GameEvents.h"
 #include "game/data/VectorExtensions.h"
 #include "game/terrain/ViewLookup.h"
 
@@ -26,6 +27,7 @@ CameraView& CameraView::Create(Engine::GameObject* parent) {
 
 void CameraView::Awake() {
     MainCamera = mainCamera.Get();
+    GameEvents::ZoomLevel().Subscribe([this](float level) { OnZoomLevel(level); }).AddTo(*this);
 }
 
 glm::vec3 CameraView::Forward() const {
@@ -45,9 +47,8 @@ void CameraView::SetData(const TerrainData& terrainData, std::pair<int, int> cam
     minPosition = VectorExtensions::ToVector3InYPlaneScaled(terrainData.min);
     maxPosition = VectorExtensions::ToVector3InYPlaneScaled(terrainData.max);
     center = (minPosition + maxPosition) * 0.5f + InRigFrame(cameraCenter * 1.5f);
-    const auto zoom = cameraZoom.first == 0 && cameraZoom.second == 0 ? _defaultZoom : cameraZoom;
-    zoomOutDistance =
-        static_cast<float>(zoom.first) + 5.0f * static_cast<float>(2400 - Engine::Screen::width) / 480.0f;
+    zoom = cameraZoom.first == 0 && cameraZoom.second == 0 ? _defaultZoom : cameraZoom;
+    RefreshZoomOutDistance();
     zoomInDistance = static_cast<float>(zoom.second);
     const glm::vec3 half = glm::abs(InRigFrame(cameraRange * 1.5f / 2.0f));
     minPosition = center - half;
@@ -55,9 +56,37 @@ void CameraView::SetData(const TerrainData& terrainData, std::pair<int, int> cam
     const glm::vec3 first = center + InRigFrame(cameraFirstPosition);
     transform().SetPosition(first);
     lastPosition = first;
+    selectionStep = 0.0f;
+    // A battle opens zoomed out, whatever the last one left the shared level at.
+    SetZoomLevel(1.0f);
     if (mainCamera) {
-        mainCamera->transform().SetLocalPosition({0.0f, 0.0f, -zoomOutDistance});
+        Engine::Tween::KillTarget(mainCamera->transform());
+        mainCamera->transform().SetLocalPosition(CameraOffset());
     }
+}
+
+float CameraView::InterfaceWidth() {
+    if (Engine::Screen::height <= 0) {
+        return static_cast<float>(Engine::Screen::width);
+    }
+    return static_cast<float>(Engine::Screen::width) * interfaceHeight /
+           static_cast<float>(Engine::Screen::height);
+}
+
+void CameraView::RefreshZoomOutDistance() {
+    zoomScreen = glm::ivec2(Engine::Screen::width, Engine::Screen::height);
+    zoomOutDistance = static_cast<float>(zoom.first) + 5.0f * (2400.0f - InterfaceWidth()) / 480.0f;
+}
+
+float CameraView::Distance(float level) const {
+    if (level >= 0.0f) {
+        return zoomInDistance + (zoomOutDistance - zoomInDistance) * std::min(level, 1.0f);
+    }
+    return zoomInDistance * (1.0f + (1.0f - closestShare) * std::max(level, -1.0f));
+}
+
+glm::vec3 CameraView::CameraOffset() const {
+    return {0.0f, 0.0f, selectionStep - Distance(zoomLevel)};
 }
 
 void CameraView::Move(glm::vec2 delta) {
@@ -84,10 +113,10 @@ void CameraView::OnSomethingSelected(glm::vec3 position) {
     if (cameraRoot) {
         Glide(*cameraRoot, {0.0f, 0.0f, -2.0f}, true);
     }
+    SetZoomLevel(0.0f);
     if (mainCamera) {
-        Glide(mainCamera->transform(), {0.0f, 0.0f, -zoomInDistance}, true);
+        Glide(mainCamera->transform(), CameraOffset(), true);
     }
-    SetZoomLevel(0);
 }
 
 void CameraView::OnNothingSelected() {
@@ -95,15 +124,16 @@ void CameraView::OnNothingSelected() {
     if (cameraRoot) {
         Glide(*cameraRoot, {0.0f, 0.0f, 0.0f}, true);
     }
+    SetZoomLevel(1.0f);
     if (mainCamera) {
-        Glide(mainCamera->transform(), {0.0f, 0.0f, -zoomOutDistance}, true);
+        Glide(mainCamera->transform(), CameraOffset(), true);
     }
-    SetZoomLevel(1);
 }
 
 void CameraView::OnTargetUnderSelection(bool selecting) {
+    selectionStep = selecting ? 5.0f : 0.0f;
     if (mainCamera) {
-        Glide(mainCamera->transform(), {0.0f, 0.0f, (selecting ? 5.0f : 0.0f) - zoomOutDistance}, true);
+        Glide(mainCamera->transform(), CameraOffset(), true);
     }
 }
 
@@ -114,6 +144,14 @@ void CameraView::OnEnemyGoal() {
 }
 
 void CameraView::LateUpdate() {
+    if (zoomScreen && *zoomScreen != glm::ivec2(Engine::Screen::width, Engine::Screen::height)) {
+        // A resized window frames the board anew at once.
+        RefreshZoomOutDistance();
+        if (mainCamera) {
+            Engine::Tween::KillTarget(mainCamera->transform());
+            mainCamera->transform().SetLocalPosition(CameraOffset());
+        }
+    }
     if (mainCamera) {
         Engine::RenderSettings::shadowDistance =
             mainCamera->transform().position().y * shadowDistanceMultiplier + shadowDistanceConstant;
@@ -142,9 +180,22 @@ void CameraView::Glide(Engine::Transform& target, glm::vec3 to, bool local) {
     }
 }
 
-void CameraView::SetZoomLevel(int level) {
-    if (zoomLevelChanged) {
-        zoomLevelChanged(level);
+void CameraView::SetZoomLevel(float level) {
+    zoomLevel = level;
+    // The camera glides there itself; the shared level only follows.
+    settingLevel = true;
+    GameEvents::ZoomLevel().SetValue(level);
+    settingLevel = false;
+}
+
+void CameraView::OnZoomLevel(float level) {
+    if (settingLevel || level == zoomLevel) {
+        return;
+    }
+    zoomLevel = level;
+    if (mainCamera) {
+        Engine::Tween::KillTarget(mainCamera->transform());
+        Engine::Tween::LocalMove(mainCamera->transform(), CameraOffset(), zoomSeconds);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <glm/glm.hpp>
 #include <optional>
 #include <utility>
@@ -15,7 +14,8 @@
 namespace Project {
 
 // The battle camera rig: frames the board, is dragged within the stage's camera range, zooms in
-// on a selection and back out, and shakes when an enemy reaches a goal. The rig's root carries
+// on a selection and back out, follows the shared zoom level (pinch and wheel) between its zoom-in
+// and zoom-out distances, and shakes when an enemy reaches a goal. The rig's root carries
 // the viewing angle; the camera sits behind it at the zoom distance.
 // The stage's camera values (centre, range, first position) and drags are taken in the rig's
 // frame, x along its facing and y to its left: a rig facing +x (portrait phones) reads them as
@@ -26,6 +26,12 @@ public:
     static constexpr const char* templatePath = "Prefabs/Game/Stage/CameraView";
     static constexpr float moveSeconds = 0.5f;
     static constexpr float dragScale = 0.01f;
+    // A pinch or wheel notch glides this long, so a quick run of notches reads as one motion.
+    static constexpr float zoomSeconds = 0.15f;
+    // At zoom level -1 the camera stands at this share of the zoom-in distance.
+    static constexpr float closestShare = 0.5f;
+    // The interface height the zoom-out rule's widths are measured at.
+    static constexpr float interfaceHeight = 1080.0f;
 
     static inline Engine::Ref<Engine::Camera> MainCamera;
 
@@ -43,9 +49,6 @@ public:
     float zoomInDistance = 30.0f;
     std::pair<int, int> _defaultZoom{65, 50};
 
-    // Called with 0 when the camera zooms in on a selection and 1 when it zooms back out.
-    std::function<void(int)> zoomLevelChanged;
-
     static CameraView& Create(Engine::GameObject* parent);
     void SetData(const TerrainData& terrainData, std::pair<int, int> cameraZoom, glm::vec2 cameraCenter,
                  glm::vec2 cameraRange, glm::vec2 cameraFirstPosition);
@@ -57,6 +60,12 @@ public:
     void OnNothingSelected();
     void OnTargetUnderSelection(bool selecting);
     void OnEnemyGoal();
+    // The camera's distance behind the rig at a zoom level: 1 is the zoom-out distance, 0 the
+    // zoom-in distance, -1 closer still.
+    float Distance(float level) const;
+    // The window's width in interface units at the reference height: the same shape of window
+    // frames the board the same whatever its pixel count.
+    static float InterfaceWidth();
 
     void Awake() override;
     void LateUpdate() override;
@@ -68,7 +77,18 @@ private:
     glm::vec3 Forward() const;
     glm::vec3 InRigFrame(glm::vec2 offset) const;
     void Glide(Engine::Transform& target, glm::vec3 to, bool local);
-    void SetZoomLevel(int level);
+    void SetZoomLevel(float level);
+    void OnZoomLevel(float level);
+    void RefreshZoomOutDistance();
+    // Where the camera stands behind the rig now: the zoom level less the target selector's step.
+    glm::vec3 CameraOffset() const;
+
+    std::pair<int, int> zoom{65, 50};
+    // The window size the zoom-out distance was computed for; none before SetData.
+    std::optional<glm::ivec2> zoomScreen;
+    float zoomLevel = 1.0f;
+    float selectionStep = 0.0f;
+    bool settingLevel = false;
 };
 
 }  // namespace Project

@@ -7,15 +7,18 @@
 #include "game/battle/GameView.h"
 #include "game/screens/battle/BalanceRecorderScreenView.h"
 #include "game/screens/battle/ConfirmDialogView.h"
+#include "game/screens/battle/EnemyListScreenView.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
 #include "game/screens/battle/MainScreenView.h"
+#include "game/screens/battle/PanelSlide.h"
 #include "game/screens/battle/PauseDialogView.h"
 #include "game/screens/battle/SkillButton.h"
 #include "game/screens/battle/StageStatusScreenView.h"
 #include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
 #include "game/screens/battle/TargetSelectorScreenView.h"
+#include "game/screens/battle/TargetTileView.h"
 #include "game/screens/battle/TowerDetailScreenView.h"
 #include "game/screens/battle/TowerListScreenView.h"
 #include "game/screens/battle/TutorlalScreenView.h"
@@ -76,8 +79,11 @@ void RegisterBattleScreens() {
     ComponentRegistry::Register<TowerDetailScreenView>("TowerDetailScreenView", &TowerDetailScreenView::Bind);
     ComponentRegistry::Register<TargetSelectorScreenView>("TargetSelectorScreenView",
                                                           &TargetSelectorScreenView::Bind);
+    ComponentRegistry::Register<TargetTileView>("TargetTileView", &TargetTileView::Bind);
     ComponentRegistry::Register<BalanceRecorderScreenView>("BalanceRecorderScreenView",
                                                            &BalanceRecorderScreenView::Bind);
+    ComponentRegistry::Register<EnemyListScreenView>("EnemyListScreenView", &EnemyListScreenView::Bind);
+    ComponentRegistry::Register<PanelSlide>("PanelSlide", &PanelSlide::Bind);
     ComponentRegistry::Register<TutorlalScreenView>("TutorlalScreenView", &TutorlalScreenView::Bind);
     ComponentRegistry::Register<SuggestionScreenView>("SuggestionScreenView", &SuggestionScreenView::Bind);
     GameView::makeScreens = [](GameView& battle) { return std::make_shared<UICoordinator>(battle); };

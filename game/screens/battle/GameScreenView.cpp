@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/EnumText.h"
 #include "game/data/GameEvents.h"
@@ -77,12 +79,26 @@ void GameScreenView::Zoom() {
         }
     } else {
         touchedWithTwoFingers = false;
-        // The axis reads 0.1 a notch.
-        step = Input::GetAxis("Mouse ScrollWheel") * 10.0f * wheelStepPerNotch;
+        // The axis reads 0.1 a notch; rolling forward brings the board closer, as on the world map.
+        // Over a panel the wheel is the panel's (it scrolls the unit list).
+        if (!PointerOverOtherScreen()) {
+            step = -Input::GetAxis("Mouse ScrollWheel") * 10.0f * wheelStepPerNotch;
+        }
     }
     if (step != 0.0f) {
         ZoomCamera(step);
     }
+}
+
+bool GameScreenView::PointerOverOtherScreen() const {
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    Engine::GameObject* over = events ? events->hovered() : nullptr;
+    for (Engine::GameObject* part = over; part; part = part->parent()) {
+        if (part == &gameObject()) {
+            return false;
+        }
+    }
+    return over != nullptr;
 }
 
 void GameScreenView::ReadKeys() {

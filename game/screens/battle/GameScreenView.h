@@ -30,7 +30,7 @@ public:
     static constexpr int boardLayer = 9;
     static constexpr float tapRayLength = 100.0f;
     static constexpr float pinchStep = 0.001f;
-    // Zoom per wheel notch: twenty notches cross the whole range.
+    // Zoom per wheel notch: ten notches from the zoom-out to the zoom-in distance.
     static constexpr float wheelStepPerNotch = 0.1f;
     // Interface units per second the arrow keys move the camera.
     static constexpr float keyPanSpeed = 900.0f;
@@ -72,6 +72,8 @@ public:
 private:
     void Zoom();
     void ReadKeys();
+    // The mouse is over an element of another screen (a panel, the status bar).
+    bool PointerOverOtherScreen() const;
 
     static inline Engine::Ref<GameScreenView> last;
     std::vector<Engine::Ref<SkillButton>> skillButtons;

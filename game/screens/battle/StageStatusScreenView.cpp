@@ -163,6 +163,18 @@ void StageStatusScreenView::ShowEnemyOptionButton(bool show) {
     }
 }
 
+void StageStatusScreenView::ShowEnemyOption(std::function<void()> createViewAction) {
+    if (!enemyOptionButton) {
+        return;
+    }
+    ShowEnemyOptionButton(true);
+    // Only our own listener goes; the click sound stays.
+    if (enemyOptionListener >= 0) {
+        enemyOptionButton->onClick.RemoveListener(enemyOptionListener);
+    }
+    enemyOptionListener = enemyOptionButton->onClick.AddListener(std::move(createViewAction));
+}
+
 void StageStatusScreenView::ShowNextWave(const std::vector<PreviewEntry>& entries) {
     if (!previewPane || !previewContainer) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     void OnDamage();
     void ShowMessage(const std::string& text);
     void ShowEnemyOptionButton(bool show);
+    // Shows the enemy-option button; a tap runs `createViewAction` (replacing earlier listeners).
+    void ShowEnemyOption(std::function<void()> createViewAction);
     // The coming wave, or nothing to hide the preview; the first previewRows kinds are listed.
     static constexpr size_t previewRows = 5;
     void ShowNextWave(const std::vector<PreviewEntry>& entries);
@@ -76,6 +79,7 @@ private:
     Engine::Disposable bannerHide;
     bool previewHidden = false;
     bool previewFilled = false;
+    int enemyOptionListener = -1;
 };
 
 }  // namespace Project

@@ -82,7 +82,17 @@ void SupplyScreenView::Add(Offer offer, int quantity, const std::string& sprite,
     const size_t index = shown.size();
     shown.push_back({offer, quantity, Engine::Ref<SupplyButton>(button)});
     if (button->button) {
-        button->button->onClick.AddListener([this, index] { Take(index); });
+        button->button->onClick.AddListener([this, index] { Tap(index); });
+    }
+}
+
+void SupplyScreenView::Tap(size_t index) {
+    if (!tapped) {
+        Take(index);
+    } else if (!tapSent && !once.Acted() && Grown(shown[index])) {
+        // Sent once: the command takes the offer, a second tap before it lands would only be refused.
+        tapSent = true;
+        tapped(index);
     }
 }
 

@@ -44,12 +44,16 @@ public:
 
     void SetContext(int wave, std::function<void(int)> moneyCallback, std::function<void(int)> lifeCallback,
                     std::function<void(SkillData)> skillCallback);
+    // A tap on offer `index`, when set, goes here instead of taking it at once (the battle's command).
+    std::function<void(size_t)> tapped;
+
     const std::vector<Shown>& Offers() const { return shown; }
     // Whether the offers have grown in and can be taken.
     bool Ready() const;
     // Takes offer `index` as its tap would; false when it cannot be taken (not shown yet, or already
     // taken).
     bool Take(size_t index);
+    void Tap(size_t index);
 
     static void Bind(SupplyScreenView& self, Engine::FieldReader& fields);
 
@@ -61,6 +65,7 @@ private:
     std::function<void(SkillData)> skillCallback;
     std::vector<Shown> shown;
     ActOnce once;
+    bool tapSent = false;
 };
 
 }  // namespace Project

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
 #include "game/data/GameEvents.h"
+#include "game/data/VectorExtensions.h"
 #include "game/framework/ScreenLoader.h"
+#include "game/screens/battle/TargetTileView.h"
 
 namespace Project {
 
@@ -40,6 +43,11 @@ void TargetSelectorScreenView::SetContext(std::function<void(glm::ivec2)> action
         cancelButton->gameObject().SetActive(!mandatory);
         cancelButton->onClick.AddListener([this] { Dispose(); });
     }
+    for (const glm::ivec2& tile : candidates) {
+        TargetTileView& marker = TargetTileView::Create(nullptr);
+        marker.transform().SetPosition(VectorExtensions::ToVector3InYPlaneScaled(tile));
+        markers.emplace_back(&marker.gameObject());
+    }
     GameEvents::TileSelected()
         .Subscribe([this](const glm::ivec2& address) { OnTileSelected(address); })
         .AddTo(*this);
@@ -60,6 +68,12 @@ void TargetSelectorScreenView::OnTileSelected(glm::ivec2 address) {
 }
 
 void TargetSelectorScreenView::OnDestroy() {
+    for (auto& marker : markers) {
+        if (marker) {
+            Engine::GameObject::Destroy(marker.Get());
+        }
+    }
+    markers.clear();
     if (announced) {
         announced = false;
         GameEvents::TargetUnderSelection().OnNext(false);

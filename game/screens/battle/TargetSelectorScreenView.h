@@ -32,6 +32,8 @@ public:
                     Engine::ReactiveProperty<int>* quantity, const std::string& title, bool mandatory,
                     bool locked);
     void OnTileSelected(glm::ivec2 address);
+    // The rings on the candidate tiles, gone with the selector.
+    const std::vector<Engine::Ref<Engine::GameObject>>& Markers() const { return markers; }
 
     void OnDestroy() override;
 
@@ -42,6 +44,7 @@ private:
     std::vector<glm::ivec2> candidates;
     bool locked = false;
     bool announced = false;
+    std::vector<Engine::Ref<Engine::GameObject>> markers;
 };
 
 }  // namespace Project

@@ -51,9 +51,21 @@ void TowerDetailScreenView::Awake() {
     if (selectTargetButton) {
         selectTargetButton->gameObject().SetActive(false);
     }
-    // The upgrade path screen belongs to the menus; until it exists the button stays away.
+    // Shown once there is somewhere to go (SetUpgradePathAction); the panel stays open under it.
     if (upgradePathButton) {
         upgradePathButton->gameObject().SetActive(false);
+        upgradePathButton->onClick.AddListener([this] {
+            if (!disposed() && UpgradePathAction) {
+                UpgradePathAction();
+            }
+        });
+    }
+}
+
+void TowerDetailScreenView::SetUpgradePathAction(std::function<void()> action) {
+    UpgradePathAction = std::move(action);
+    if (upgradePathButton) {
+        upgradePathButton->gameObject().SetActive(UpgradePathAction != nullptr);
     }
 }
 

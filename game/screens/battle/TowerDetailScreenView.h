@@ -36,6 +36,8 @@ public:
     void SetTower(GameView& gameView, IDeployableView& towerView, glm::ivec2 foundation, bool tutorial,
                   const DamageLedger* ledger);
     void Refresh();
+    // Opens the unit kind's upgrade path; no action, no button.
+    void SetUpgradePathAction(std::function<void()> action);
     glm::ivec2 Foundation() const { return foundationAddress; }
 
     void Awake() override;
@@ -45,6 +47,8 @@ public:
 
 private:
     void ShowFigures();
+
+    std::function<void()> UpgradePathAction;
 
     GameView* gameView = nullptr;
     IDeployableView* towerView = nullptr;

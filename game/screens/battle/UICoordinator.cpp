@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Observable.h"
+#include "game/battle/BattleCommandQueue.h"
 #include "game/battle/BattleCommands.h"
 #include "game/battle/GameView.h"
 #include "game/data/EnumText.h"
@@ -16,6 +17,7 @@
 #include "game/screens/battle/BalanceRecorderScreenView.h"
 #include "game/screens/battle/ConfirmDialogView.h"
 #include "game/screens/battle/DamageLedger.h"
+#include "game/screens/battle/EnemyListScreenView.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
 #include "game/screens/battle/PauseDialogView.h"
@@ -34,11 +36,23 @@
 namespace Project {
 
 namespace {
-// A refused command changes nothing; the log says why, for players' reports and scripts.
-void Run(const CommandResult& result, const char* what) {
-    if (!result.accepted) {
-        Engine::Log::Info(std::string(what) + " refused: " + result.reason);
-    }
+// Through the battle's command queue, as scripts and bots go, so a recording keeps the player's
+// taps. A refused command changes nothing; the log says why, for players' reports.
+void Send(const std::string& name, BattleCommands::Arguments arguments = {},
+          std::function<void()> accepted = nullptr) {
+    BattleCommandQueue::Send(name, std::move(arguments),
+                             [name, accepted = std::move(accepted)](const CommandResult& result) {
+                                 if (!result.accepted) {
+                                     Engine::Log::Info(name + " refused: " + result.reason);
+                                 } else if (accepted) {
+                                     accepted();
+                                 }
+                             });
+}
+
+std::vector<std::string> At(glm::ivec2 address, std::vector<std::string> more = {}) {
+    more.insert(more.begin(), {std::to_string(address.x), std::to_string(address.y)});
+    return more;
 }
 
 bool Over(GameState state) {
@@ -101,8 +115,7 @@ void UICoordinator::SetGameView() {
     status.UpdateWave(0, gameView.TotalWaves(), WaveKind::Normal);
     gameView.State.Subscribe([this](GameState state) { OnGameStateChange(state); }).AddTo(subscriptions);
 
-    screen.StartButtonTapped.Subscribe([this] { Run(BattleCommands::StartWave(gameView), "start"); })
-        .AddTo(subscriptions);
+    screen.StartButtonTapped.Subscribe([] { Send("start-wave"); }).AddTo(subscriptions);
     screen.CloseButtonTapped.Subscribe([this] { ConfirmQuit(); }).AddTo(subscriptions);
     screen.PauseGameButtonTapped
         .Subscribe([this] {
@@ -116,11 +129,10 @@ void UICoordinator::SetGameView() {
     screen.TimeScaleButtonTapped
         .Subscribe([this] {
             const int next = static_cast<int>(Engine::Time::timeScale) % BattleCommands::maxSpeed + 1;
-            Run(BattleCommands::SetSpeed(gameView, next), "speed");
+            Send("speed", {std::to_string(next)});
         })
         .AddTo(subscriptions);
-    screen.SpeedKeyPressed
-        .Subscribe([this](int speed) { Run(BattleCommands::SetSpeed(gameView, speed), "speed"); })
+    screen.SpeedKeyPressed.Subscribe([](int speed) { Send("speed", {std::to_string(speed)}); })
         .AddTo(subscriptions);
     gameView.Towers()
         .NumberOfTowers.Subscribe([this](int) { ChangeVisibilityOfStartButton(); })
@@ -133,6 +145,39 @@ void UICoordinator::SetGameView() {
     screen.Panned.Subscribe([this](const glm::vec2& delta) { ScreenDragged.OnNext(delta); })
         .AddTo(subscriptions);
     SetUpSkills();
+    gameView.EnemyOptionRequested.Subscribe([this] { OfferEnemyChooser(); }).AddTo(subscriptions);
+    if (gameView.EnemyOptionOffered()) {
+        OfferEnemyChooser();
+    }
+    gameView.enemyChooserList = [this,
+                                 alive = std::weak_ptr<int>(lifeToken)]() -> std::vector<WaveEnemyInfo>* {
+        return !alive.expired() && enemyChooser ? &enemyChooser->NextWaveEnemies() : nullptr;
+    };
+}
+
+void UICoordinator::OfferEnemyChooser() {
+    statusView->ShowEnemyOption([this] {
+        if (enemyChooser) {
+            enemyChooser->DisplayView();
+        } else {
+            CreateEnemyListScreen();
+        }
+    });
+}
+
+EnemyListScreenView& UICoordinator::CreateEnemyListScreen() {
+    EnemyListScreenView& chooser = EnemyListScreenView::Create();
+    enemyChooser = &chooser;
+    // The subject lives with the chooser, so the subscription goes with it.
+    chooser.MoveCompleted().Subscribe([this, &chooser] { chooser.Show(gameView); });
+    chooser.CloseAction = [this] {
+        screenView->EnableStartButtonFromEnemyListScreenView(gameView.State.Value(),
+                                                             gameView.Towers().NumberOfTowers.Value());
+    };
+    // The start button waited for it, and the next wave is now the chooser's.
+    ChangeVisibilityOfStartButton();
+    ShowNextWave();
+    return chooser;
 }
 
 void UICoordinator::SetUpSkills() {
@@ -156,14 +201,14 @@ void UICoordinator::AddSkillButton(SkillKind kind) {
 
 void UICoordinator::OnSkill(SkillKind kind) {
     if (kind == SkillKind::TomatoCart) {
-        Run(BattleCommands::Execute("skill", {EnumToString(kind)}), "skill");
+        Send("skill", {EnumToString(kind)});
         return;
     }
     CreateTargetSelectorScreen(
         [kind](glm::ivec2 tile) {
-            Run(BattleCommands::Execute("skill",
-                                        {EnumToString(kind), std::to_string(tile.x), std::to_string(tile.y)}),
-                "skill");
+            auto arguments = At(tile);
+            arguments.insert(arguments.begin(), EnumToString(kind));
+            Send("skill", arguments);
         },
         gameView.Skills().Candidates(), gameView.Skills().Uses(kind),
         kind == SkillKind::TomatoBomb ? "Tap a road tile for the bomb" : "Tap a road tile for the shower",
@@ -202,9 +247,9 @@ void UICoordinator::CreateTowerListScreen(glm::ivec2 address) {
     }
     Select(address);
     list.CreateAction = [address](const ITowerMaster& master) {
-        Run(BattleCommands::Execute(
-                "build", {EnumToString(master.kind), std::to_string(address.x), std::to_string(address.y)}),
-            "build");
+        auto arguments = At(address);
+        arguments.insert(arguments.begin(), EnumToString(master.kind));
+        Send("build", arguments);
     };
     const GameContext& context = gameView.Context();
     list.Show(gameView, context.availableTowers, context.lockedTowers, context.tutorial);
@@ -217,24 +262,55 @@ void UICoordinator::CreateTowerDetailScreen(glm::ivec2 address, IDeployableView&
         return;
     }
     Select(address);
-    const std::string x = std::to_string(address.x), y = std::to_string(address.y);
-    detail.SellAction = [x, y] { Run(BattleCommands::Execute("sell", {x, y}), "sell"); };
-    detail.UpgradeAction = [x, y](TowerKind kind) {
-        Run(BattleCommands::Execute("upgrade", {x, y, EnumToString(kind)}), "upgrade");
-    };
+    detail.SellAction = [address] { Send("sell", At(address)); };
+    detail.UpgradeAction = [address](TowerKind kind) { Send("upgrade", At(address, {EnumToString(kind)})); };
     auto* fighter = dynamic_cast<TowerView*>(&unit);
-    detail.SelectTargetAction = [this, fighter, x, y] {
+    detail.SelectTargetAction = [this, fighter, address] {
         if (!fighter) {
             return;
         }
-        CreateTargetSelectorScreen(
-            [x, y](glm::ivec2 tile) {
-                Run(BattleCommands::Execute("target", {x, y, std::to_string(tile.x), std::to_string(tile.y)}),
-                    "target");
-            },
-            gameView.Towers().TargetCandidates(*fighter), nullptr, "Tap the tile to aim at", false, false);
+        CreateTargetSelectorScreen([address](glm::ivec2 tile) { Send("target", At(address, At(tile))); },
+                                   gameView.Towers().TargetCandidates(*fighter), nullptr,
+                                   "Tap the tile to aim at", false, false);
     };
+    if (upgradePathOpener) {
+        const TowerKind kind = unit.master().kind;
+        detail.SetUpgradePathAction([this, kind] { OpenUpgradePath(kind); });
+    }
     detail.Refresh();
+}
+
+void UICoordinator::OpenUpgradePath(TowerKind kind) {
+    if (!upgradePathOpener || TopDialog() || Over(gameView.State.Value())) {
+        return;
+    }
+    if (gameView.IsPaused()) {
+        ShowUpgradePath(kind, false);
+        return;
+    }
+    Send("pause", {}, [this, kind, alive = std::weak_ptr<int>(lifeToken)] {
+        if (!alive.expired()) {
+            ShowUpgradePath(kind, true);
+        }
+    });
+}
+
+void UICoordinator::ShowUpgradePath(TowerKind kind, bool resumeAfter) {
+    Orvane::Core::AbstractView* path = upgradePathOpener(kind);
+    if (!path) {
+        if (resumeAfter) {
+            Send("resume");
+        }
+        return;
+    }
+    PushDialog(*path);
+    if (resumeAfter) {
+        viewWatches.push_back(path->OnDispose().Subscribe([this] {
+            if (!disposing) {
+                Send("resume");
+            }
+        }));
+    }
 }
 
 void UICoordinator::CreateTargetSelectorScreen(std::function<void(glm::ivec2)> action,
@@ -261,9 +337,9 @@ void UICoordinator::ChangeVisibilityOfStartButton() {
     if (statusView) {
         statusView->HidePreview(subScreen.Get() != nullptr);
     }
-    screenView->ChangeVisibilityOfStartButton(gameView.State.Value(),
-                                              gameView.Towers().NumberOfTowers.Value(),
-                                              subScreen.Get() != nullptr, gameView.Context().tutorial, true);
+    screenView->ChangeVisibilityOfStartButton(
+        gameView.State.Value(), gameView.Towers().NumberOfTowers.Value(), subScreen.Get() != nullptr,
+        gameView.Context().tutorial, !gameView.Context().IsInfinityStage || gameView.CheckSetUpEnemyList());
 }
 
 void UICoordinator::OnGameStateChange(GameState state) {
@@ -301,7 +377,8 @@ void UICoordinator::OnGameStateChange(GameState state) {
 
 void UICoordinator::ShowNextWave() {
     std::vector<StageStatusScreenView::PreviewEntry> entries;
-    if (gameView.State.Value() != GameState::Interval) {
+    // In the lab the chooser's own list is the next wave, not the queue laid out for the interval.
+    if (gameView.State.Value() != GameState::Interval || gameView.CheckSetUpEnemyList()) {
         statusView->ShowNextWave(entries);
         return;
     }
@@ -332,18 +409,18 @@ void UICoordinator::ShowResult(GameState state) {
     if (state == GameState::Win) {
         WinScreenView& win = WinScreenView::Create();
         if (context.exitCallback) {
-            win.SetExitAction([this] { Run(BattleCommands::Quit(gameView), "exit"); });
+            win.SetExitAction([] { Send("quit"); });
         }
         if (context.nextCallback) {
-            win.SetNextAction([] { Run(BattleCommands::Execute("next", {}), "next"); });
+            win.SetNextAction([] { Send("next"); });
         }
         resultScreen = &win;
     } else {
         LoseScreenView& lose = LoseScreenView::Create();
         if (context.exitCallback) {
-            lose.SetExitAction([this] { Run(BattleCommands::Quit(gameView), "exit"); });
+            lose.SetExitAction([] { Send("quit"); });
         }
-        lose.SetRestartAction([this] { Run(BattleCommands::Restart(gameView), "restart"); });
+        lose.SetRestartAction([] { Send("restart"); });
         resultScreen = &lose;
     }
 }
@@ -399,11 +476,9 @@ SupplyScreenView& UICoordinator::CreateSupplyScreen(int wave) {
     supply.SetContext(
         wave, [this](int coins) { gameView.Money.SetValue(gameView.Money.Value() + coins); },
         [this](int lives) { gameView.Life.SetValue(gameView.Life.Value() + lives); },
-        [](SkillData skill) {
-            Run(BattleCommands::Execute("add-skill",
-                                        {EnumToString(skill.skillKind), std::to_string(skill.quantity)}),
-                "supply skill");
-        });
+        [this](SkillData skill) { gameView.Skills().AddSkill(skill); });
+    // A tap is the "supply" command, so a recording takes the same offer.
+    supply.tapped = [](size_t index) { Send("supply", {std::to_string(index + 1)}); };
     OnSubscreenCreated(supply);
     return supply;
 }
@@ -438,15 +513,17 @@ void UICoordinator::PushDialog(Orvane::Core::AbstractView& dialog) {
 
 void UICoordinator::ShowPausePopUp() {
     if (!gameView.IsPaused()) {
-        const CommandResult paused = BattleCommands::Pause(gameView);
-        if (!paused.accepted) {
-            Run(paused, "pause");
-            return;
-        }
+        // The dialog opens once the battle has stopped.
+        Send("pause", {}, [this, alive = std::weak_ptr<int>(lifeToken)] {
+            // A restart queued before it may have replaced this coordinator.
+            if (!alive.expired() && !OpenPauseDialog()) {
+                ShowPausePopUp();
+            }
+        });
+        return;
     }
     PauseDialogView& pause = PauseDialogView::Create();
-    pause.SetActions([this] { Run(BattleCommands::Resume(gameView), "resume"); }, [this] { ConfirmQuit(); },
-                     [this] { Run(BattleCommands::Restart(gameView), "restart"); });
+    pause.SetActions([] { Send("resume"); }, [this] { ConfirmQuit(); }, [] { Send("restart"); });
     PushDialog(pause);
 }
 
@@ -456,7 +533,7 @@ void UICoordinator::ConfirmQuit() {
     }
     ConfirmDialogView& confirm = ConfirmDialogView::Create();
     confirm.SetContext(
-        quitQuestion, [this] { Run(BattleCommands::Quit(gameView), "quit"); },
+        quitQuestion, [] { Send("quit"); },
         [this] {
             // Asked from the pause dialog: back to it, not to a battle standing still without one.
             if (gameView.IsPaused() && !OpenPauseDialog()) {
@@ -472,6 +549,8 @@ void UICoordinator::OnEscape() {
             pause->Close();
         } else if (auto* confirm = dynamic_cast<ConfirmDialogView*>(top)) {
             confirm->Close();
+        } else {
+            top->Dispose();
         }
         return;
     }
@@ -494,6 +573,8 @@ void UICoordinator::Dispose() {
         return;
     }
     disposing = true;
+    lifeToken.reset();
+    gameView.enemyChooserList = nullptr;
     subscriptions.Dispose();
     if (tutorial) {
         tutorial->Dispose();
@@ -506,6 +587,7 @@ void UICoordinator::Dispose() {
     CloseDialogs();
     for (Orvane::Core::AbstractView* view :
          {subScreen.Get(), resultScreen.Get(), static_cast<Orvane::Core::AbstractView*>(recorder.Get()),
+          static_cast<Orvane::Core::AbstractView*>(enemyChooser.Get()),
           static_cast<Orvane::Core::AbstractView*>(screenView.Get()),
           static_cast<Orvane::Core::AbstractView*>(statusView.Get()),
           static_cast<Orvane::Core::AbstractView*>(worldUIScreenView.Get())}) {

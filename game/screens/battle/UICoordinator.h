@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "game/data/GameState.h"
 #include "game/data/SkillKind.h"
+#include "game/data/TowerKind.h"
 #include "game/framework/AbstractModel.h"
 #include "game/framework/AbstractView.h"
 #include "game/stages/SkillData.h"
@@ -29,6 +30,7 @@ class DamageLedger;
 class IDeployableView;
 class TutorialManager;
 class BalanceRecorderScreenView;
+class EnemyListScreenView;
 
 // Owns a battle's screens and keeps one panel open at a time: opening a panel closes the last one,
 // and a drag over the board or any change of the battle's state closes it. Buttons and keys go to
@@ -37,6 +39,8 @@ class BalanceRecorderScreenView;
 class UICoordinator : public Orvane::Core::AbstractModel {
 public:
     static constexpr const char* quitQuestion = "Do you really quit this stage?";
+    // Builds the upgrade path screen of a unit kind; the menus install it, no battle depends on it.
+    static inline std::function<Orvane::Core::AbstractView*(TowerKind)> upgradePathOpener;
 
     // The coordinator of the current battle; null between battles.
     static UICoordinator* Instance();
@@ -76,11 +80,17 @@ public:
                                     Engine::ReactiveProperty<int>* quantity, const std::string& title,
                                     bool mandatory, bool locked);
     void OnSkill(SkillKind kind);
+    // The upgrade path of a unit kind over the battle, which stands paused until it closes.
+    void OpenUpgradePath(TowerKind kind);
     const DamageLedger& Damage() const { return *ledger; }
     // The tutorial of a guided battle, or null.
     TutorialManager* Tutorial() const { return tutorial.get(); }
     // The damage table of a balance-test battle, or null.
     BalanceRecorderScreenView* Recorder() const { return recorder.Get(); }
+    // The enemy chooser of a balance-test battle, made on the first tap of the status bar's enemy
+    // button; it is no panel and stays, hidden, when closed. Null until then.
+    EnemyListScreenView* EnemyChooser() const { return enemyChooser.Get(); }
+    EnemyListScreenView& CreateEnemyListScreen();
 
     void ShowPausePopUp();
     void ConfirmQuit();
@@ -100,6 +110,7 @@ private:
     PauseDialogView* OpenPauseDialog();
     void CloseDialogs();
     void ShowNextWave();
+    void ShowUpgradePath(TowerKind kind, bool resumeAfter);
 
     static inline UICoordinator* instance = nullptr;
 
@@ -120,8 +131,12 @@ private:
     std::unique_ptr<DamageLedger> ledger;
     std::shared_ptr<TutorialManager> tutorial;
     Engine::Ref<BalanceRecorderScreenView> recorder;
+    Engine::Ref<EnemyListScreenView> enemyChooser;
+    void OfferEnemyChooser();
     std::vector<std::shared_ptr<Orvane::Core::IDisposable>> viewWatches;
     bool disposing = false;
+    // Queued commands' answers come later; they act only while this lives.
+    std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
     Engine::CompositeDisposable subscriptions;
     Engine::Disposable previewUpdate;
 };

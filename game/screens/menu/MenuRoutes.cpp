@@ -1,5 +1,6 @@
 #include "game/screens/menu/MenuRoutes.h"
 
+#include "game/screens/battle/UICoordinator.h"
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/DictionaryPorts.h"
 #include "game/screens/menu/EndlessModeFactory.h"
@@ -16,6 +17,7 @@
 #include "game/screens/menu/SettingsDisplay.h"
 #include "game/screens/menu/SettingsScreenFactory.h"
 #include "game/screens/menu/TowerDictionaryScreenFactory.h"
+#include "game/screens/menu/UpgradePathScreenView.h"
 #include "game/screens/menu/WorldMapScreenFactory.h"
 #include "game/story/StoryDirector.h"
 
@@ -57,6 +59,12 @@ void MenuRoutes::Install() {
         return DictionaryPorts::Handle(SettingsScreenFactory::Instantiate(false));
     };
     ScreenRoutes::exerciseEntrance = [] { return ExerciseEntranceFactory::Instantiate(); };
+    // Over a battle it is an overlay, not a step of the screen history.
+    UICoordinator::upgradePathOpener = [](TowerKind kind) -> Orvane::Core::AbstractView* {
+        UpgradePathScreenView* view = UpgradePathScreenView::Create();
+        view->SetContext(kind);
+        return view;
+    };
     ScreenRoutes::endlessMode = [] { return EndlessModeFactory::Instantiate(); };
     ScreenRoutes::openingStory = [](std::function<void()> finished) {
         StoryDirector::Play(std::move(finished));

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "engine/input/Screen.h"
 #include "engine/platform/EngineRuntime.h"
 #include "engine/scene/Transform.h"
 #include "game/GameComponents.h"
+#include "game/data/GameEvents.h"
 #include "game/terrain/CameraView.h"
 #include "tests/support/HeadlessTest.h"
 
@@ -20,18 +24,22 @@ protected:
         Engine::EngineRuntime::Install(*app, options);
         Project::RegisterGameComponents();
         savedWidth = Engine::Screen::width;
+        savedHeight = Engine::Screen::height;
         Engine::Screen::width = 1080;
+        Engine::Screen::height = 1080;
         terrain.max = {10, 6};
         camera = &CameraView::Create(nullptr);
     }
     void TearDown() override {
         Engine::Screen::width = savedWidth;
+        Engine::Screen::height = savedHeight;
         HeadlessTest::TearDown();
     }
 
     Project::TerrainData terrain;
     CameraView* camera = nullptr;
     int savedWidth = 0;
+    int savedHeight = 0;
 };
 
 TEST_F(CameraViewTest, SetUpFramesTheBoardWithinTheStageRange) {
@@ -44,7 +52,7 @@ TEST_F(CameraViewTest, SetUpFramesTheBoardWithinTheStageRange) {
     EXPECT_EQ(camera->minPosition, glm::vec3(1.5f, 0.0f, 1.5f));
     EXPECT_EQ(camera->maxPosition, glm::vec3(10.5f, 0.0f, 7.5f));
     EXPECT_EQ(camera->transform().position(), glm::vec3(9.0f, 0.0f, 4.5f));
-    // A 1080-pixel-wide screen adds 5 x 1320 / 480 to the first zoom number.
+    // A square window, 1080 interface units wide, adds 5 x 1320 / 480 to the first zoom number.
     EXPECT_FLOAT_EQ(camera->zoomOutDistance, 53.75f);
     EXPECT_FLOAT_EQ(camera->zoomInDistance, 30.0f);
     EXPECT_FLOAT_EQ(camera->mainCamera->transform().localPosition().z, -53.75f);
@@ -76,19 +84,52 @@ TEST_F(CameraViewTest, DragStopsAtTheRangeBorderOnThatAxisOnly) {
 TEST_F(CameraViewTest, SelectionZoomsInAndBackOut) {
     camera->SetData(terrain, {40, 30}, {0, 0}, {4, 6}, {0, 0});
     const glm::vec3 home = camera->transform().position();
-    int level = -1;
-    camera->zoomLevelChanged = [&](int value) { level = value; };
+    auto& level = Project::GameEvents::ZoomLevel();
+    EXPECT_EQ(level.Value(), 1.0f);
     camera->OnSomethingSelected({9, 0, 3});
-    EXPECT_EQ(level, 0);
+    EXPECT_EQ(level.Value(), 0.0f);
     RunFrames(31);
     EXPECT_EQ(camera->transform().position(), glm::vec3(9, 0, 3));
     EXPECT_EQ(camera->cameraRoot->localPosition(), glm::vec3(0, 0, -2));
     EXPECT_FLOAT_EQ(camera->mainCamera->transform().localPosition().z, -30.0f);
     camera->OnNothingSelected();
-    EXPECT_EQ(level, 1);
+    EXPECT_EQ(level.Value(), 1.0f);
     RunFrames(31);
     EXPECT_EQ(camera->transform().position(), home);
     EXPECT_FLOAT_EQ(camera->mainCamera->transform().localPosition().z, -camera->zoomOutDistance);
+}
+
+TEST_F(CameraViewTest, TheZoomLevelMovesTheCameraBetweenItsDistances) {
+    camera->SetData(terrain, {40, 30}, {0, 0}, {4, 6}, {0, 0});
+    auto& level = Project::GameEvents::ZoomLevel();
+    // Out 53.75, in 30, and at -1 half the zoom-in distance.
+    for (auto [value, distance] : {std::pair{0.5f, 41.875f}, {0.0f, 30.0f}, {-1.0f, 15.0f}, {1.0f, 53.75f}}) {
+        level.SetValue(value);
+        RunFrames(10);
+        EXPECT_NEAR(camera->mainCamera->transform().localPosition().z, -distance, 1e-4f) << value;
+    }
+    // The target selector's step is kept on top of the level.
+    level.SetValue(0.0f);
+    camera->OnTargetUnderSelection(true);
+    RunFrames(31);
+    EXPECT_NEAR(camera->mainCamera->transform().localPosition().z, 5.0f - 30.0f, 1e-4f);
+}
+
+TEST_F(CameraViewTest, ZoomOutDistanceFollowsTheWindowShapeAndItsResizes) {
+    camera->SetData(terrain, {40, 30}, {0, 0}, {4, 6}, {0, 0});
+    // Interface units, not pixels: windows of one shape get one distance.
+    for (auto [width, height, distance] : {std::tuple{2400, 1080, 40.0f},
+                                           {1600, 720, 40.0f},
+                                           {4800, 2160, 40.0f},
+                                           {1920, 1080, 45.0f},
+                                           {1280, 800, 47.0f},
+                                           {2560, 1080, 40.0f - 5.0f / 3.0f}}) {
+        Engine::Screen::width = width;
+        Engine::Screen::height = height;
+        RunFrames(1);
+        EXPECT_NEAR(camera->zoomOutDistance, distance, 1e-4f) << width << "x" << height;
+        EXPECT_NEAR(camera->mainCamera->transform().localPosition().z, -distance, 1e-4f);
+    }
 }
 
 TEST_F(CameraViewTest, GoalShakeEndsWhereItBegan) {

@@ -11,6 +11,7 @@
 #include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/TutorlalScreenView.h"
 #include "game/screens/battle/WorldUIScreenView.h"
+#include "game/terrain/CameraView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
 
 namespace {
@@ -36,20 +37,29 @@ TEST_F(BattleScreensTest, ATapOnTheBoardPicksItsTileAndATapOnTheSkyPicksNothing)
     EXPECT_FALSE(picked.has_value());
 }
 
-TEST_F(BattleScreensTest, TheWheelZoomsWithinItsRange) {
-    StartTwoWaves();
-    Project::GameEvents::ZoomLevel().SetValue(0.0f);
+TEST_F(BattleScreensTest, TheWheelMovesTheCameraWithinItsZoomRange) {
+    Project::GameView& battle = StartTwoWaves();
+    Project::CameraView& rig = *battle.Camera();
+    const auto cameraDistance = [&rig] { return -rig.mainCamera->transform().localPosition().z; };
+    EXPECT_EQ(Project::GameEvents::ZoomLevel().Value(), 1.0f);
+    EXPECT_FLOAT_EQ(cameraDistance(), rig.zoomOutDistance);
+    // Rolling forward a notch brings the board a tenth of the way to the zoom-in distance.
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.y = 1;
     wheel.wheel.preciseY = 1.0f;
     Engine::Input::HandleEvent(wheel);
     RunFrames(1);
-    EXPECT_NEAR(Project::GameEvents::ZoomLevel().Value(), 0.1f, 1e-4f);
+    EXPECT_NEAR(Project::GameEvents::ZoomLevel().Value(), 0.9f, 1e-4f);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(cameraDistance(), rig.zoomOutDistance - 0.1f * (rig.zoomOutDistance - rig.zoomInDistance),
+                1e-3f);
     Screen().ZoomCamera(5.0f);
     EXPECT_EQ(Project::GameEvents::ZoomLevel().Value(), 1.0f);
     Screen().ZoomCamera(-5.0f);
     EXPECT_EQ(Project::GameEvents::ZoomLevel().Value(), -1.0f);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(cameraDistance(), rig.zoomInDistance * Project::CameraView::closestShare, 1e-3f);
 }
 
 TEST_F(BattleScreensTest, ASkillButtonFollowsItsUsesAndDoesNothingWithoutThem) {

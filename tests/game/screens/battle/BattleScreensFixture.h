@@ -38,6 +38,7 @@ protected:
     }
     void TearDown() override {
         Project::GameView::makeScreens = nullptr;
+        Project::UICoordinator::upgradePathOpener = nullptr;
         Engine::Input::Reset();
         BattleTest::TearDown();
     }

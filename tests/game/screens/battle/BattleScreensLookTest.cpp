@@ -3,22 +3,28 @@
 #include <filesystem>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "engine/platform/GraphicsSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontCache.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIImage.h"
 #include "game/battle/BattleCommands.h"
 #include "game/data/GameEvents.h"
+#include "game/data/Master.h"
 #include "game/screens/battle/BalanceRecorderScreenView.h"
+#include "game/screens/battle/EnemyListScreenView.h"
 #include "game/screens/battle/SuggestionScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
 #include "game/screens/battle/TutorlalScreenView.h"
 #include "game/towers/TowerView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
+#include "tests/support/ScreenCheck.h"
 
 namespace {
 
@@ -56,7 +62,8 @@ protected:
 
     // Draws the frame, saves it and checks every text and picture shown.
     void Look(const std::string& what) {
-        RunFrames(2);
+        // Long enough for a panel to finish sliding in.
+        RunFrames(15);
         const glm::ivec2 size = graphics->window().drawableSize();
         Engine::UISystem::BuildDrawList(size.x, size.y, graphics->ui());
         graphics->RenderFrame();
@@ -137,6 +144,8 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
     Project::GameEvents::TileSelected().OnNext({4, 0});
     Look("unit_list");
     ASSERT_TRUE(Project::BattleCommands::Execute("build", {"Bomber", "4", "0"}));
+    // Somewhere to go, so the upgrade path button shows.
+    Project::UICoordinator::upgradePathOpener = [](Project::TowerKind) { return nullptr; };
     Project::GameEvents::TileSelected().OnNext({4, 0});
     Look("unit_detail");
     Coordinator().OnSkill(Project::SkillKind::TomatoBomb);
@@ -165,6 +174,28 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
     Look("win");
 }
 
+TEST_P(BattleScreensLookTest, AUnitListOfTwentyKindsScrollsInsideItsPanel) {
+    auto context = Context(
+        {Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)}, 10, 5000);
+    for (const Project::ITowerMaster* master : Project::Master::GetTowerMasters()) {
+        if (context->availableTowers.size() < 20 && !Project::Master::IsBlockedTower(master->kind)) {
+            context->availableTowers.push_back({master->kind, 1});
+        }
+    }
+    ASSERT_EQ(context->availableTowers.size(), 20u);
+    StartTwoWaves(context);
+    Project::GameEvents::TileSelected().OnNext({4, 0});
+    Look("unit_list_long");
+    Orvane::Core::AbstractView* list = Coordinator().SubScreenView();
+    ASSERT_NE(list, nullptr);
+    EXPECT_THAT(ScreenCheck::Problems(list->gameObject()), ::testing::IsEmpty());
+    auto* scroll = list->gameObject().GetComponentInChildren<Engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->ScrollBy({0.0f, 5000.0f});
+    Look("unit_list_long_scrolled");
+    EXPECT_THAT(ScreenCheck::Problems(list->gameObject()), ::testing::IsEmpty());
+}
+
 TEST_P(BattleScreensLookTest, TheLoseScreenFits) {
     Project::GameView& battle = StartTwoWaves();
     ASSERT_TRUE(Project::BattleCommands::StartWave(battle));
@@ -184,6 +215,28 @@ TEST_P(BattleScreensLookTest, TheBalanceTableFits) {
     battle.Towers().ListTowers()[1]->AddDealtDamage(1234.5f);
     Coordinator().Recorder()->openTableButton->Press();
     Look("balance");
+}
+
+TEST_P(BattleScreensLookTest, TheEnemyChooserFits) {
+    auto context = Context(
+        {Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)}, 10, 5000);
+    context->availableTowers = {{Project::TowerKind::Cannon, 3}};
+    context->IsInfinityStage = true;
+    context->IsStatisticTowerDamage = true;
+    Project::GameView& battle = StartTwoWaves(context);
+    battle.ShowEnemyOptionFunction();
+    Look("lab");
+    Status().enemyOptionButton->Press();
+    RunSeconds(0.5f);
+    Project::EnemyListScreenView& chooser = *Coordinator().EnemyChooser();
+    // The longest names, and more entries than the list shows at once.
+    for (const auto& master : Project::Master::GetEnemyMasters()) {
+        if (chooser.NextWaveEnemies().size() < 8) {
+            chooser.AddEnemyToNextWave(*master, nullptr);
+        }
+    }
+    Look("enemy_chooser");
+    EXPECT_THAT(ScreenCheck::Problems(chooser.gameObject()), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BattleScreensLookTest,
