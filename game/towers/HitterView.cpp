@@ -15,6 +15,7 @@
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/pool/ReusablePool.h"
+#include "game/towers/SweepView.h"
 
 namespace Project {
 
@@ -61,12 +62,15 @@ void HitterView::DrawHyper(float range, float radius, float time, int maxHits, s
     Shape(range / 20.0f, radius);
 }
 
-// The shown fan is scaled from a unit fan of the template; hits test the same shape.
+// Hits test the fan by angle and reach; its picture is a sweep view of the same size.
 void HitterView::Shape(float degrees, float radius) {
     reach = radius;
     halfAngle = degrees * 0.5f;
     const float width = 2.0f * radius * std::sin(glm::radians(std::min(halfAngle, 90.0f)));
-    transform().SetLocalScale(glm::vec3(std::max(width, 0.1f), 1.0f, radius));
+    Engine::Transform* parent = transform().parent();
+    if (SweepView* picture = SweepView::Create(parent ? &parent->gameObject() : nullptr)) {
+        picture->Show(*this, width, radius);
+    }
 }
 
 bool HitterView::Inside(glm::vec3 point) const {

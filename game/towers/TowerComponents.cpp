@@ -9,6 +9,7 @@
 #include "game/towers/ProjectileView_Knife.h"
 #include "game/towers/RangeCircleView.h"
 #include "game/towers/SupporterView_Farm.h"
+#include "game/towers/SweepView.h"
 #include "game/towers/TowerView_Bomber.h"
 #include "game/towers/TowerView_Cannon.h"
 #include "game/towers/TowerView_Dancer.h"
@@ -45,6 +46,7 @@ void RegisterTowerComponents() {
     TowerView_MachineGun::Register();
     SupporterView_Farm::Register();
     HitterView::Register();
+    SweepView::Register();
     RangeCircleView::Register();
     AreaHitterView::Register();
     FragmentView::Register();
