@@ -11,8 +11,9 @@ namespace Project {
 namespace {
 // Over the tiles' tops, so the splats lie on the route and not inside it.
 constexpr float boardLift = 0.03f;
-// Stains dry a little see-through, so overlapping ones still read as separate splats.
-constexpr float stainAlpha = 0.9f;
+// Stains dry darker and a little see-through, so overlapping ones still read as separate splats.
+constexpr float stainShade = 0.78f;
+constexpr float stainAlpha = 0.85f;
 }  // namespace
 
 const Engine::Color KetchupStain::ketchup(0.78f, 0.06f, 0.04f, 1.0f);
@@ -27,7 +28,8 @@ Engine::DecalLayer& KetchupStain::Layer(Engine::GameObject& battle) {
 }
 
 void KetchupStain::Drop(Engine::DecalLayer& layer, glm::vec3 point, Engine::Color color, float size) {
-    color.a *= stainAlpha;
+    color =
+        Engine::Color(color.r * stainShade, color.g * stainShade, color.b * stainShade, color.a * stainAlpha);
     const glm::vec3 scatter(Engine::Random::Range(-0.15f, 0.15f), 0.0f, Engine::Random::Range(-0.15f, 0.15f));
     layer.Add(point + scatter * size, color, size * Engine::Random::Range(0.8f, 1.25f),
               Engine::Random::Range(0.0f, glm::two_pi<float>()),
