@@ -70,8 +70,6 @@ void EnemyStatusView::SetEnemy(EnemyView& target) {
     oldSpawnPos = glm::vec3(0.0f);
     shownIcons.fill(true);  // so the first refresh sets every icon
     Refresh();
-    _currentHealth = target.Status().life;
-    _maxHealth = target.GetMaxHealth();
 }
 
 glm::vec3 EnemyStatusView::GetPosition() const {

@@ -70,8 +70,6 @@ private:
     Engine::Disposable hitListener, missListener;
     std::vector<PooledRef<DamageTextView>> damageTexts;
     glm::vec3 oldSpawnPos{0.0f};
-    float _currentHealth = 0.0f;
-    float _maxHealth = 0.0f;
     // Which icons show, in the order they line up; packed again only when that changes.
     std::array<bool, 5> shownIcons{};
 };

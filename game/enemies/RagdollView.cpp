@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <unordered_map>
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Random.h"
@@ -26,7 +27,13 @@ constexpr float turnPerSecond = 9.0f;  // radians: over half a turn before it bu
 }  // namespace
 
 RagdollView& RagdollView::Create(EnemyKind kind, Engine::GameObject* parent) {
-    const std::string key = prefabPrefix + EnumToString(kind);
+    // Kept per kind, so a death builds no key.
+    static std::unordered_map<EnemyKind, std::string> keys;
+    auto [entry, added] = keys.try_emplace(kind);
+    if (added) {
+        entry->second = prefabPrefix + EnumToString(kind);
+    }
+    const std::string& key = entry->second;
     ReusableView& pooled =
         ReusablePool::Pop(key, parent, [kind](Engine::GameObject* under) -> Engine::GameObject& {
             Engine::GameObject& root = Engine::GameObject::Create("RagdollView_" + EnumToString(kind), under);

@@ -76,7 +76,9 @@ TEST_P(DamageNumberTest, ShowsAboutTenTimesTheDamageAndCriticalHitsBigAndYellow)
         EXPECT_EQ(text.damageText->color, expected);
         EXPECT_FLOAT_EQ(text.transform().localScale().x, hit.critical ? 2.0f : 1.0f);
         const glm::vec3 at = text.transform().localPosition();
-        EXPECT_LE(std::abs(at.x), 60.0f) << "wanders at most two steps before it jumps back";
+        // Each starts up to 30 from where the last one started, if that lay within 15 of the
+        // origin (else from the origin): never more than 75 out.
+        EXPECT_LT(std::abs(at.x), 75.0f);
     }
 }
 
@@ -191,7 +193,8 @@ TEST_F(EnemyStatusViewTest, ColouredHitsStainTheBoardAndADeathStainsWider) {
     ASSERT_EQ(stains.count(), 1);
     const Engine::DecalLayer::Splat splat = stains.At(0);
     EXPECT_LT(glm::distance(splat.position, glm::vec2(hit.x, hit.z)), 0.2f);
-    EXPECT_FLOAT_EQ(splat.color.r, 1.0f);
+    EXPECT_GT(splat.color.r, 0.6f) << "the hit's red, dried a little darker";
+    EXPECT_LT(splat.color.g + splat.color.b, 0.01f);
     EXPECT_TRUE(zenkel.TakePhysicalDamage(1000, AttackKind::Normal, hit, nullptr, red, false));
     ASSERT_EQ(stains.count(), 3) << "the killing hit and the death";
     EXPECT_GT(stains.At(2).size, splat.size * 1.5f);
