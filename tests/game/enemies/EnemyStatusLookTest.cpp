@@ -12,7 +12,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIComponentFields.h"
 #include "engine/ui/UISystem.h"
 #include "game/enemies/DamageTextView.h"
 #include "game/enemies/EnemyStatusView.h"
@@ -30,7 +29,7 @@ class EnemyStatusLookTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        Engine::UIComponentFields::RegisterAll();
+        Engine::UISystem::Install(*app);
         EnemyStatusView::Register();
         DamageTextView::Register();
         GlyphText::Register();
