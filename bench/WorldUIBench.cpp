@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WorldAnchor.h"
+#include "game/enemies/GlyphText.h"
 
 namespace {
 
@@ -77,6 +79,76 @@ void BM_WorldInterfaceFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_WorldInterfaceFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// Damage numbers over a battle of 1,000 enemies: every frame a share of them take a new figure.
+// Drawn as a text each new figure renders a picture; drawn from glyphs it reuses the ones it has.
+template <class Number>
+void DamageNumbersFrame(benchmark::State& state, Number&& setFigure) {
+    Engine::Application app(Engine::RunMode::Headless);
+    Engine::Screen::width = 1600;
+    Engine::Screen::height = 720;
+    auto& cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject.transform().SetPosition({0.0f, 20.0f, -20.0f});
+    cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f});
+    cameraObject.AddComponent<Engine::Camera>();
+    auto& canvas = Engine::GameObject::Create("WorldUI", nullptr, Engine::TransformKind::Rect);
+    canvas.AddComponent<Engine::Canvas>();
+    constexpr int enemies = 1000;
+    const int changing = static_cast<int>(state.range(0));
+    std::vector<Engine::GameObject*> numbers;
+    for (int i = 0; i < enemies; ++i) {
+        auto& enemy = Engine::GameObject::Create("Enemy");
+        enemy.transform().SetPosition({float(i % 40) - 20.0f, 0.0f, float(i / 40) - 12.0f});
+        auto& view = Element("Damage", canvas, {160, 48});
+        view.gameObject().AddComponent<Engine::WorldAnchor>().Follow(enemy.transform(), {0, 1.6f, 0});
+        numbers.push_back(&view.gameObject());
+        setFigure(view.gameObject(), 10 + i % 90, true);
+    }
+    Engine::UIDrawList list;
+    int frameIndex = 0;
+    auto frame = [&] {
+        ++frameIndex;
+        for (int k = 0; k < changing; ++k) {
+            const int i = (frameIndex * changing + k) % enemies;
+            setFigure(*numbers[static_cast<size_t>(i)], 10 + (frameIndex * 7 + k * 13) % 990, false);
+        }
+        Engine::UISystem::BuildDrawList(Engine::Screen::width, Engine::Screen::height, list);
+    };
+    for (int warm = 0; warm < 60; ++warm) {
+        frame();
+    }
+    const long before = static_cast<long>(CountingAllocator::Now().newCalls);
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(list.quads.data());
+    }
+    state.counters["allocations_per_frame"] =
+        double(static_cast<long>(CountingAllocator::Now().newCalls) - before) /
+        double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["quads"] = double(list.quads.size());
+}
+
+void BM_DamageNumbersAsTexts(benchmark::State& state) {
+    DamageNumbersFrame(state, [](Engine::GameObject& object, int figure, bool first) {
+        auto* text = first ? &object.AddComponent<Engine::Text>() : object.GetComponent<Engine::Text>();
+        text->fontSize = 30;
+        text->fontStyle = Engine::Text::FontStyle::Bold;
+        text->alignment = Engine::TextAnchor::MiddleCenter;
+        text->text = std::to_string(figure);
+    });
+}
+BENCHMARK(BM_DamageNumbersAsTexts)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+void BM_DamageNumbersAsGlyphs(benchmark::State& state) {
+    DamageNumbersFrame(state, [](Engine::GameObject& object, int figure, bool first) {
+        auto* text =
+            first ? &object.AddComponent<Project::GlyphText>() : object.GetComponent<Project::GlyphText>();
+        char digits[16];
+        const int length = std::snprintf(digits, sizeof digits, "%d", figure);
+        text->SetText(std::string_view(digits, static_cast<size_t>(length)));
+    });
+}
+BENCHMARK(BM_DamageNumbersAsGlyphs)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

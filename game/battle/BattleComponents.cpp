@@ -5,10 +5,12 @@
 #include "game/battle/SkillViews.h"
 #include "game/battle/TowerCommands.h"
 #include "game/enemies/CoinView.h"
+#include "game/enemies/DamageTextView.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyStatusView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/enemies/FriesProjectileView.h"
+#include "game/enemies/GlyphText.h"
 #include "game/towers/TowerComponents.h"
 
 namespace Project {
@@ -19,6 +21,8 @@ void RegisterBattleComponents() {
     EnemyView::Register();
     EffectView::Register();
     EnemyStatusView::Register();
+    DamageTextView::Register();
+    GlyphText::Register();
     RegisterTowerComponents();
     RegisterSkillViews();
     TowerCommands::Register();

@@ -1,6 +1,7 @@
 #include "game/data/DataAssetChecks.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -16,6 +17,12 @@
 
 namespace Project {
 namespace {
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
 
 std::string Label(std::string_view list, size_t index, const std::string& kind) {
     return std::string(list) + "[" + std::to_string(index) + "] " + kind;
@@ -300,8 +307,16 @@ void CheckMapStatusEffectDataset(const nlohmann::ordered_json& json, std::string
                         "TowerStatusEffectDatas[" + std::to_string(e) + "]");
         }
         for (size_t e = 0; e < data.EnemyStatusEffectDatas.size(); ++e) {
-            checkAmount(data.EnemyStatusEffectDatas[e].StatusEffectAmount,
-                        "EnemyStatusEffectDatas[" + std::to_string(e) + "]");
+            const EnemyStatusEffectData& effect = data.EnemyStatusEffectDatas[e];
+            const std::string what = "EnemyStatusEffectDatas[" + std::to_string(e) + "]";
+            // Named apart: such an enemy would start its life dead and be paid for without a hit.
+            if (effect.Type == StatusEffectType::Debuff &&
+                effect.EnemyStatusAffect == EnemyStatusAffect::Health && effect.StatusEffectAmount >= 1.0f) {
+                reader.Problem(label, what + ": a Health debuff of " + Number(effect.StatusEffectAmount) +
+                                          " leaves the enemies no life; it must be below 1");
+                continue;
+            }
+            checkAmount(effect.StatusEffectAmount, what);
         }
     }
     for (const auto& member : EnumMembers<TerrainTheme>::list) {

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/DecalLayer.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/Transform.h"
@@ -25,6 +26,8 @@
 #include "game/enemies/IDamageDealer.h"
 #include "game/enemies/IEnemyAttackTarget.h"
 #include "game/enemies/IEnemyHost.h"
+#include "game/enemies/KetchupStain.h"
+#include "game/enemies/RagdollView.h"
 #include "game/pool/ReusablePool.h"
 
 namespace Project {
@@ -57,10 +60,16 @@ void EnemyView::Bind(EnemyView& view, Engine::FieldReader& fields) {
     fields.Read("explosionRoot", view.explosionRoot);
     fields.Read("deathSound", view.deathSound);
     fields.Read("despawnSound", view.despawnSound);
+    fields.Read("ragdollOnDeath", view.ragdollOnDeath);
 }
 
 std::string EnemyView::PrefabPath(EnemyKind kind) {
     return prefabPrefix + EnumToString(kind);
+}
+
+std::string EnemyView::ModelPath(EnemyKind kind) {
+    const std::string model = modelPrefix + EnumToString(kind);
+    return Engine::Templates::Exists(model) ? model : placeholderModel;
 }
 
 EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyHost& host) {
@@ -73,9 +82,7 @@ EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyH
             }
             Engine::GameObject& root = Engine::Templates::Instantiate(sharedRoot, under);
             root.name = "EnemyView_" + EnumToString(kind);
-            const std::string model = modelPrefix + EnumToString(kind);
-            Engine::GameObject& look = Engine::Templates::Instantiate(
-                Engine::Templates::Exists(model) ? model : placeholderModel, &root);
+            Engine::GameObject& look = Engine::Templates::Instantiate(ModelPath(kind), &root);
             look.name = "Model";
             if (auto* view = root.GetComponent<EnemyView>()) {
                 view->FitToModel(look.transform());
@@ -150,6 +157,8 @@ void EnemyView::SetKind(EnemyKind kind, IEnemyHost& battle) {
     maxSpeed = speedGrowth * masterRecord->speed * mode.EnemySpeedMultiplier;
     bounty = masterRecord->life * masterRecord->bountyBonus * mode.EnemyBountyMultiplier;
     isAntiKnockback = masterRecord->isAntiKnockback;
+    stains = &KetchupStain::Layer(battle.EffectParent());
+    lastKetchup = KetchupStain::ketchup;
     debuffs.ClearFactors();
     ResetStatus();
 }
@@ -317,7 +326,6 @@ void EnemyView::ReachGoal() {
 
 bool EnemyView::TakePhysicalDamage(float damage, AttackKind attackKind, glm::vec3 from, IDamageDealer* tower,
                                    Engine::Color ketchupColor, bool critical, bool neverMiss) {
-    (void)ketchupColor;
     if (!IsActive()) {
         return false;
     }
@@ -325,7 +333,14 @@ bool EnemyView::TakePhysicalDamage(float damage, AttackKind attackKind, glm::vec
         OnMiss.OnNext();
         return false;
     }
+    if (stains && KetchupStain::Stains(ketchupColor)) {
+        lastKetchup = ketchupColor;
+        KetchupStain::Drop(*stains, from, ketchupColor, KetchupStain::hitSize);
+    }
     const bool killed = TakeDamage(damage, attackKind, tower, from, true, critical);
+    if (RagdollView* fallen = killed ? corpse.Get() : nullptr) {
+        fallen->Blow(from);
+    }
     if (attackKind == AttackKind::Liquid) {
         ++status.dirtiness;
     }
@@ -418,7 +433,18 @@ void EnemyView::Die() {
     if (!deathSound.empty()) {
         Engine::SoundManager::Instance().PlayLocalSound(deathSound);
     }
-    ShowEffect("Death", position);
+    if (stains) {
+        KetchupStain::Drop(*stains, position, lastKetchup, KetchupStain::deathSize);
+    }
+    // A rag-doll leaves its body to fall apart on its own: the enemy is back in the pool at once, so
+    // nothing of the battle waits on the fall.
+    if (ragdollOnDeath && host) {
+        RagdollView& fallen = RagdollView::Create(enemyKind, &host->EffectParent());
+        fallen.Fall(transform(), despawnSound);
+        corpse = fallen;
+    } else {
+        ShowEffect("Death", position);
+    }
     Dispose();
 }
 

@@ -22,6 +22,7 @@
 #include "game/pool/ReusableView.h"
 
 namespace Engine {
+class DecalLayer;
 class FieldReader;
 class NavMeshAgent;
 class Transform;
@@ -30,6 +31,7 @@ class Transform;
 namespace Project {
 
 class EffectView;
+class RagdollView;
 class IDamageDealer;
 class IEnemyHost;
 
@@ -49,6 +51,8 @@ public:
     static void Register();
     static void Bind(EnemyView& view, Engine::FieldReader& fields);
     static std::string PrefabPath(EnemyKind kind);
+    // The model a kind wears on the shared root (the placeholder when it has none).
+    static std::string ModelPath(EnemyKind kind);
 
     // A pooled enemy of this kind under `parent`, set up for `host`'s battle.
     static EnemyView& Create(EnemyKind kind, Engine::GameObject* parent, IEnemyHost& host);
@@ -108,6 +112,7 @@ public:
     Engine::Ref<Engine::Transform> explosionRoot;
     std::string deathSound;
     std::string despawnSound;
+    bool ragdollOnDeath = false;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -150,6 +155,11 @@ private:
     float bounty = 0.0f;
     float actualSpeed = 0.0f;
     glm::vec3 originalPosition{0.0f};
+    Engine::Ref<Engine::DecalLayer> stains;
+    // The colour of the last stained hit, which a death spreads wider.
+    Engine::Color lastKetchup;
+    // The body the last death left, which the killing blow sends flying.
+    PooledRef<RagdollView> corpse;
     float thickness = 0.0f;
     bool isAntiKnockback = false;
     bool isOverHead = false;

@@ -1,6 +1,7 @@
 #include "tools/capture/InterfaceIcons.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Capture {
 
@@ -218,6 +219,66 @@ void TomatoBomb(IconCanvas& c) {
     Tomato(c, {0.46f, 0.42f}, 0.3f);
 }
 
+// Ailment badges over enemies: a dark disc under each sign, so it reads on any ground at 16 pixels.
+void Badge(IconCanvas& c, C rim) {
+    const S disc = IconCanvas::Circle({0.5f, 0.5f}, 0.47f);
+    c.Fill(disc, Hex(0x2A1E14, 0.85f));
+    c.Outline(disc, 0.05f, rim);
+}
+
+void Camouflage(IconCanvas& c) {
+    Badge(c, Hex(0x6ACD4A));
+    const S leaf = IconCanvas::Intersect(IconCanvas::Circle({0.36f, 0.36f}, 0.42f),
+                                         IconCanvas::Circle({0.64f, 0.64f}, 0.42f));
+    c.Fill(leaf, Hex(0x2E7A2E), Hex(0x8ADB5A));
+    c.Fill(IconCanvas::Segment({0.3f, 0.3f}, {0.7f, 0.7f}, 0.03f), Hex(0x1E4A1E));
+    c.Outline(leaf, kLine, kInk);
+}
+
+void Slow(IconCanvas& c) {
+    Badge(c, Hex(0x5AB4FF));
+    for (float y : {0.62f, 0.4f}) {
+        const S chevron = IconCanvas::Union(IconCanvas::Segment({0.27f, y + 0.1f}, {0.5f, y - 0.1f}, 0.065f),
+                                            IconCanvas::Segment({0.5f, y - 0.1f}, {0.73f, y + 0.1f}, 0.065f));
+        c.Fill(chevron, Hex(0x8ACCFF), Hex(0xE8F6FF));
+    }
+}
+
+void Stun(IconCanvas& c) {
+    Badge(c, Hex(0xFFD23A));
+    const S big = IconCanvas::Star({0.44f, 0.44f}, 0.3f, 0.13f, 5);
+    c.Fill(big, Hex(0xF09A10), Hex(0xFFF07A));
+    c.Outline(big, kLine, kInk);
+    const S small = IconCanvas::Star({0.72f, 0.72f}, 0.14f, 0.06f, 5);
+    c.Fill(small, Hex(0xFFE25A));
+}
+
+S Drop(V centre, float r) {
+    return IconCanvas::Union(
+        IconCanvas::Circle(centre, r),
+        IconCanvas::Polygon({centre + V(-r * 0.93f, r * 0.36f), centre + V(r * 0.93f, r * 0.36f),
+                             centre + V(0.0f, r * 2.0f)}));
+}
+
+void Burning(IconCanvas& c) {
+    Badge(c, Hex(0xFF7A1A));
+    const S flame = Drop({0.5f, 0.36f}, 0.2f);
+    c.Fill(flame, Hex(0xD8281E), Hex(0xFF9A1A));
+    c.Fill(Drop({0.5f, 0.3f}, 0.1f), Hex(0xFFB02A), Hex(0xFFF07A));
+    c.Outline(flame, kLine, kInk);
+}
+
+void Poison(IconCanvas& c) {
+    Badge(c, Hex(0xB45AFF));
+    const S drop = Drop({0.46f, 0.36f}, 0.2f);
+    c.Fill(drop, Hex(0x3E9A1E), Hex(0x9AE83A));
+    c.Outline(drop, kLine, kInk);
+    for (auto [at, r] : {std::pair{V(0.72f, 0.56f), 0.07f}, std::pair{V(0.66f, 0.76f), 0.045f}}) {
+        c.Fill(IconCanvas::Circle(at, r), Hex(0xC88AFF));
+    }
+    Shine(c, {0.4f, 0.38f}, {0.05f, 0.07f});
+}
+
 }  // namespace
 
 const std::vector<PaintedPicture>& InterfaceIcons() {
@@ -242,6 +303,11 @@ const std::vector<PaintedPicture>& InterfaceIcons() {
         {"Images/Skills/TomatoCart", 256, 256, TomatoCart},
         {"Images/Skills/TomatoShower", 256, 256, TomatoShower},
         {"Images/Skills/TomatoBomb", 256, 256, TomatoBomb},
+        {"Images/UI/Battle/AilmentCamo", 64, 64, Camouflage},
+        {"Images/UI/Battle/AilmentSlow", 64, 64, Slow},
+        {"Images/UI/Battle/AilmentStun", 64, 64, Stun},
+        {"Images/UI/Battle/AilmentBurning", 64, 64, Burning},
+        {"Images/UI/Battle/AilmentPoison", 64, 64, Poison},
     };
     return icons;
 }

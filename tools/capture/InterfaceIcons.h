@@ -9,7 +9,7 @@
 namespace Capture {
 
 // The interface's pictures drawn from simple shapes: coins, hearts, locks, stars, medals, flags,
-// arrows, sound, the rounded panel and the tomato skills.
+// arrows, sound, the rounded panel, the tomato skills and the enemies' ailment badges.
 struct PaintedPicture {
     std::string resourcePath;  // "Images/UI/Coin"
     int width;

@@ -108,9 +108,15 @@ TEST(DataAssetChecks, BrokenMapEffectsNameEachFault) {
              "[MapStatusEffectDatas[0]]: TerrainTheme: unknown TerrainTheme \"Desert\"",
              "[MapStatusEffectDatas[1] Ice]: TowerStatusEffectDatas[0]: StatusEffectAmount must be at least "
              "0",
+             "[MapStatusEffectDatas[1] Ice]: EnemyStatusEffectDatas[1]: a Health debuff of 1 leaves the "
+             "enemies no life; it must be below 1",
              "Data/MapStatusEffect: no entry for theme Jungle",
          }) {
         EXPECT_TRUE(Reports(report, expected));
+    }
+    // The slow debuff and the health buff beside it are sound.
+    for (const char* sound : {"EnemyStatusEffectDatas[0]", "EnemyStatusEffectDatas[2]"}) {
+        EXPECT_FALSE(Reports(report, sound));
     }
 }
 

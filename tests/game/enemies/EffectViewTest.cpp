@@ -24,6 +24,7 @@ TEST_F(EnemyTest, KillsLeaveACoinAndADeathEffectAndPiggyBanksAHeapOfCoins) {
         RunFrames(2);
         enemy.TakePhysicalDamage(1e6f, AttackKind::Normal, {}, nullptr, Engine::Color::black(), false, true);
     }
+    RunFrames(31);  // the bodies tumble for half a second, then burst
     auto live = LiveEffects(*host.parent);
     std::sort(live.begin(), live.end());
     EXPECT_EQ(live, (std::vector<std::string>{"EffectView_Coin", "EffectView_Death", "EffectView_Death",
