@@ -150,6 +150,9 @@ private:
     float bounty = 0.0f;
     float actualSpeed = 0.0f;
     glm::vec3 originalPosition{0.0f};
+    // Where the last step left it, and how long it has stood near its waypoint while free to walk.
+    glm::vec3 lastStepPosition{0.0f};
+    float standingSeconds = 0.0f;
     float thickness = 0.0f;
     bool isAntiKnockback = false;
     bool isOverHead = false;
