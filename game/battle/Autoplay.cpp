@@ -32,11 +32,12 @@ constexpr int dancerAfterUnits = 6;
 constexpr int dancerCoins = 800;
 constexpr long long skillPauseSteps = 100;
 constexpr int crowdForSkills = 6;
-constexpr float carefulReserve = 0.2f;
+constexpr float reserve = 0.2f;
 constexpr int farmsAtMost = 2;
 constexpr int camoWatchers = 3;
 constexpr int farmAfterUnits = 5;
 constexpr float skillReach = 3.0f;
+constexpr int firstLine = 4;
 
 std::string Text(int number) {
     return std::to_string(number);
@@ -98,9 +99,6 @@ public:
             SellFarmsLate();
             Run("start-wave", {});
         } else if (state == GameState::Wave) {
-            if (Strong()) {
-                Spend();
-            }
             UseSkills(step);
         }
         lastLife = battle.Life.Value();
@@ -169,30 +167,16 @@ private:
         return seeing < camoWatchers ? 4.0f : 1.0f;
     }
 
-    // An ailment helps the units around it; a second one of the same kind mostly lands on enemies the
-    // first already slowed.
-    float AilmentShare(TowerKind kind) const {
-        const auto* master = dynamic_cast<const TowerMaster*>(&Master::GetITowerMaster(kind));
-        if (!master || static_cast<int>(master->GetAttributes({}).debuffKind) == 0) {
-            return 1.0f;
-        }
-        const auto ailment = master->GetAttributes({}).debuffKind;
-        int same = 0;
-        for (const auto& [key, unit] : units) {
-            const auto* other = dynamic_cast<const TowerMaster*>(&Master::GetITowerMaster(unit));
-            same += other && other->GetAttributes({}).debuffKind == ailment ? 1 : 0;
-        }
-        return 1.0f / static_cast<float>(1 + same);
+    // Damage a unit on `address` puts on enemies passing it, per the master data and the route it
+    // covers; the first few units that see camouflage count more while camouflaged enemies come.
+    float Value(TowerKind kind, glm::ivec2 address) const {
+        return plan.Worth(kind, address, 1) * CamoBonus(kind);
     }
 
-    // Damage a unit on `address` puts on the coming enemies. The strong player weighs it by what it
-    // breaks (material, camouflage, flight), most where the units on the board fall short.
-    float Value(TowerKind kind, glm::ivec2 address) const {
-        const float raw = plan.Worth(kind, address, 1);
-        if (!Strong()) {
-            return raw * CamoBonus(kind);
-        }
-        return raw * AilmentShare(kind) * threat.WeighedEffect(kind, scarcity);
+    // Against the next waves: the part of its damage that lands (material, camouflage, flight), most
+    // where the units on the board fall short.
+    float Against(TowerKind kind, glm::ivec2 address) const {
+        return Value(kind, address) * threat.WeighedEffect(kind, scarcity);
     }
 
     // Where the board is short: an enemy kind few units can break counts up to four times.
@@ -204,7 +188,8 @@ private:
             if (IsFarm(unit) || IsDancer(unit)) {
                 continue;
             }
-            const float raw = plan.Worth(unit, glm::ivec2(key.first, key.second), 1);
+            const glm::ivec2 address(key.first, key.second);
+            const float raw = AutoplayPlan::Damage(unit) * plan.Useful(unit, address);
             total += raw;
             for (const auto& [kind, share] : threat.Shares()) {
                 if (const auto master = Master::GetEnemyMaster(kind)) {
@@ -276,25 +261,17 @@ private:
             BuildDancer();
         }
         for (int action = 0; action < actionsPerDecision; ++action) {
-            const int reserve = Strong() || units.empty()
-                                    ? 0
-                                    : static_cast<int>(static_cast<float>(Coins()) * carefulReserve);
-            if (Strong()) {
-                MeasureScarcity();
-            }
+            // Coins kept back for the next interval; the strong player holds the route with a first
+            // line before it buys a big gun.
+            const int kept = units.empty() ? 0 : static_cast<int>(static_cast<float>(Coins()) * reserve);
+            const int cap = Strong() && CombatUnits() < firstLine ? std::max(Coins() / 3, 150) : Coins();
             const auto choices = Choices();
-            // The best choice the coins cover. The strong player saves for a clearly better one that
-            // is nearly in reach rather than spend on less.
             const Choice* pick = nullptr;
             for (const Choice& choice : choices) {
-                if (choice.cost <= Coins() - reserve) {
+                if (choice.cost <= std::min(Coins() - kept, cap)) {
                     pick = &choice;
                     break;
                 }
-            }
-            if (pick && Strong() && pick != &choices.front() && choices.front().cost <= Coins() * 3 / 2 &&
-                choices.front().worth > 1.5f * pick->worth) {
-                return;
             }
             if (!pick || !Apply(*pick)) {
                 return;
@@ -429,14 +406,14 @@ private:
                 continue;
             }
             const glm::ivec2 address(key.first, key.second);
-            const float now = std::max(Value(unit, address), 1e-3f);
+            const float now = std::max(Against(unit, address), 1e-3f);
             const int refund = TowerManager::SellPrice(paid[key]);
             for (const auto& [kind, count] : stocks) {
                 if (!InStock(kind) || IsFarm(kind) || IsDancer(kind) ||
                     Master::GetITowerMaster(kind).cost > Coins() + refund) {
                     continue;
                 }
-                const float gain = Value(kind, address) / now;
+                const float gain = Against(kind, address) / now;
                 if (gain > bestGain) {
                     bestGain = gain;
                     worst = key;

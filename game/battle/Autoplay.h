@@ -16,11 +16,11 @@ namespace Project {
 //   careful: builds the best unit for its coins where it covers the most route, keeps a reserve,
 //            upgrades once every good foundation is taken, fires skills only after losing lives,
 //            takes lives from the supply once it lost some;
-//   strong:  reads the next waves and spends everything on the best worth per coin against them
-//            (material, camouflage, flight; most where the board falls short), a new unit or the next
-//            step of a unit's branch; runs farms and a dancer, replaces a unit that does little against
-//            what comes, fires skills where enemies crowd, takes coins from the supply until lives
-//            run low. Both play at speed 5.
+//   strong:  also upgrades along a branch whenever that pays best, holds the route with a first line
+//            before a big gun, runs farms and a dancer, replaces a unit that does little against the
+//            next waves (material, camouflage, flight) once every foundation is taken, fires skills
+//            where enemies crowd, takes coins from the supply until lives run low.
+// Both play at speed 5.
 class Autoplay {
 public:
     enum class Strength { Careful, Strong };
