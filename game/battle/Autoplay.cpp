@@ -36,6 +36,7 @@ constexpr float reserve = 0.2f;
 constexpr int farmsAtMost = 2;
 constexpr int camoWatchers = 3;
 constexpr int farmAfterUnits = 5;
+constexpr int farmAfterWaves = 6;
 constexpr float skillReach = 3.0f;
 constexpr int firstLine = 4;
 
@@ -205,6 +206,20 @@ private:
         }
     }
 
+    bool GoodSpotLeft() const {
+        for (const auto& [kind, count] : stocks) {
+            if (!InStock(kind) || IsFarm(kind) || IsDancer(kind)) {
+                continue;
+            }
+            for (glm::ivec2 address : EmptyFoundations()) {
+                if (Value(kind, address) > 0.0f) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     std::vector<Choice> Choices() const {
         std::vector<Choice> choices;
         const auto empty = EmptyFoundations();
@@ -357,6 +372,7 @@ private:
             const auto& master = dynamic_cast<const SupporterMaster&>(Master::GetITowerMaster(kind));
             // Only once the route is held: coins in a farm at the start are coins not shooting.
             if (master.earnings <= 0 || master.cost > Coins() / 3 || CombatUnits() < farmAfterUnits ||
+                battle.WaveIndex.Value() < farmAfterWaves ||
                 WavesLeft() <= master.cost / master.earnings + 2) {
                 continue;
             }
@@ -367,10 +383,10 @@ private:
         }
     }
 
-    // The dancer's first step lifts every unit on the board by the coins held: worth it once many
-    // units stand and the coins pile up.
+    // The dancer's first step lifts every unit on the board by the coins held: worth it once the
+    // route is covered and the coins pile up.
     void BuildDancer() {
-        if (dancer || CombatUnits() < dancerAfterUnits || Coins() < dancerCoins) {
+        if (dancer || CombatUnits() < dancerAfterUnits || Coins() < dancerCoins || GoodSpotLeft()) {
             return;
         }
         for (const auto& [kind, count] : stocks) {
