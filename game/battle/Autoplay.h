@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/battle/BattleCommandQueue.h"
 
@@ -11,10 +14,13 @@ namespace Project {
 // The bot: plays a battle through the same commands as a player, refused the same way, deciding at
 // fixed-step boundaries only, so under a seed it plays the same battle every time.
 //   careful: builds the best unit for its coins where it covers the most route, keeps a reserve,
-//            upgrades once every good foundation is taken, fires skills only after losing lives;
-//   strong:  spends everything on the best worth per coin (new unit or the next step of a unit's
-//            branch), runs farms early and sells them when their foundation serves better, fires
-//            skills as soon as a wave crowds the board, plays at speed 5.
+//            upgrades once every good foundation is taken, fires skills only after losing lives,
+//            takes lives from the supply once it lost some;
+//   strong:  also upgrades along a branch whenever that pays best, holds the route with a first line
+//            before a big gun, runs farms and a dancer, replaces a unit that does little against the
+//            next waves (material, camouflage, flight) once every foundation is taken, fires skills
+//            where enemies crowd, takes coins from the supply until lives run low.
+// Both play at speed 5.
 class Autoplay {
 public:
     enum class Strength { Careful, Strong };
@@ -24,6 +30,12 @@ public:
     static BattleCommandQueue::Player Player(Strength strength);
     // Coins the bot put into each unit family, most first, in the last battle it played.
     static std::map<std::string, int> UnitsRelied();
+
+    // What the open supply screen offers, in its order, as (reward, quantity) with the reward
+    // "Money", "Life", "Carts" or "Showers"; empty while none can be taken. The screens install it:
+    // the battle cannot see them.
+    using Offer = std::pair<std::string, int>;
+    static inline std::function<std::vector<Offer>()> supplyOffers;
 };
 
 }  // namespace Project

@@ -60,6 +60,11 @@ int AutoplayPlan::Coverage(glm::ivec2 foundation, float radius) const {
 }
 
 float AutoplayPlan::Firepower(TowerKind kind) {
+    const float grade = AilmentGrade(kind);
+    return Damage(kind) + (grade > 0.0f ? 20.0f * std::max(grade, 0.5f) : 0.0f);
+}
+
+float AutoplayPlan::Damage(TowerKind kind) {
     const TowerMaster* unit = Unit(kind);
     if (!unit) {
         return 0.0f;
@@ -69,11 +74,16 @@ float AutoplayPlan::Firepower(TowerKind kind) {
     if (attributes.hasCollateralDamage) {
         damage *= 1.0f + std::max(attributes.collateralCoefficient, 0.0f) * 2.0f;
     }
-    damage *= 1.0f + 0.3f * static_cast<float>(std::max(attributes.penetration - 1, 0));
-    if (static_cast<int>(attributes.debuffKind) != 0) {
-        damage += 20.0f * std::max(attributes.debuffGrade, 0.5f);
+    return damage * (1.0f + 0.3f * static_cast<float>(std::max(attributes.penetration - 1, 0)));
+}
+
+float AutoplayPlan::AilmentGrade(TowerKind kind) {
+    const TowerMaster* unit = Unit(kind);
+    if (!unit) {
+        return 0.0f;
     }
-    return damage;
+    const TowerAttributeData attributes = unit->GetAttributes({});
+    return static_cast<int>(attributes.debuffKind) != 0 ? std::max(attributes.debuffGrade, 0.1f) : 0.0f;
 }
 
 float AutoplayPlan::Reach(TowerKind kind) {
@@ -104,12 +114,15 @@ int AutoplayPlan::Covered(TowerKind kind, glm::ivec2 foundation) const {
     }
 }
 
-float AutoplayPlan::Worth(TowerKind kind, glm::ivec2 foundation, int cost) const {
+float AutoplayPlan::Useful(TowerKind kind, glm::ivec2 foundation) const {
     const int covered = Covered(kind, foundation);
     // Past the busy tiles a longer reach only helps a little (the unit starts on enemies sooner).
-    const float useful = static_cast<float>(std::min(covered, busyTiles)) +
-                         0.25f * static_cast<float>(std::max(covered - busyTiles, 0));
-    return Firepower(kind) * useful / static_cast<float>(std::max(cost, 1));
+    return static_cast<float>(std::min(covered, busyTiles)) +
+           0.25f * static_cast<float>(std::max(covered - busyTiles, 0));
+}
+
+float AutoplayPlan::Worth(TowerKind kind, glm::ivec2 foundation, int cost) const {
+    return Firepower(kind) * Useful(kind, foundation) / static_cast<float>(std::max(cost, 1));
 }
 
 bool AutoplayPlan::SeesCamouflage(TowerKind kind) {

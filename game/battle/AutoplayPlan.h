@@ -22,6 +22,10 @@ public:
     // Damage a unit of `kind` deals per second as its master data says, ailments counted as damage
     // (a slowed or stuck enemy takes the other units' shots for longer); 0 for supporters.
     static float Firepower(TowerKind kind);
+    // The same without the ailments: what the unit's hits take off enemies by themselves.
+    static float Damage(TowerKind kind);
+    // The ailment's grade (a slow's depth, a freeze's strength), 0 for a unit that inflicts none.
+    static float AilmentGrade(TowerKind kind);
     // The unit's reach in world units; 0 for supporters.
     static float Reach(TowerKind kind);
     // Route tiles a unit of `kind` on `foundation` works on: those in reach, for a fixed position those
@@ -30,6 +34,8 @@ public:
     // Firepower times the route it covers on `foundation` (up to `busyTiles`: a unit fires at one
     // enemy at a time, so reach beyond what keeps it busy adds little), per coin of `cost`.
     float Worth(TowerKind kind, glm::ivec2 foundation, int cost) const;
+    // The route it covers as Worth counts it: in full up to `busyTiles`, a quarter beyond.
+    float Useful(TowerKind kind, glm::ivec2 foundation) const;
     static bool SeesCamouflage(TowerKind kind);
     static constexpr int busyTiles = 8;
     // The tile a unit on `foundation` with a fixed target should aim at: for a fixed position, the

@@ -34,6 +34,10 @@ namespace Project {
 
 namespace {
 constexpr float arrivalDistance = 0.3f;
+// Enemies making for one waypoint hold each other a radius off it; one that stands this long within
+// a tile of it, free to walk, counts as there.
+constexpr float standingArrival = 0.5f;
+constexpr float standingStep = 1e-4f;
 constexpr int liquidHitsUncovering = 3;
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) {
@@ -220,6 +224,8 @@ void EnemyView::StartWalking() {
     }
     next = 1;
     walking = true;
+    standingSeconds = 0.0f;
+    lastStepPosition = transform().position();
 }
 
 void EnemyView::SetVisible(bool visible) {
@@ -267,7 +273,12 @@ void EnemyView::FixedUpdate() {
     const glm::vec3 position = transform().position();
     status.distanceToDestination =
         FlatDistance(position, VectorExtensions::ToVector3InYPlaneScaled(route[next]));
-    if (status.distanceToDestination < arrivalDistance) {
+    const bool standing = actualSpeed > 0.0f && FlatDistance(position, lastStepPosition) < standingStep &&
+                          status.distanceToDestination < GameDefinitons::scale;
+    standingSeconds = standing ? standingSeconds + seconds : 0.0f;
+    lastStepPosition = position;
+    if (status.distanceToDestination < arrivalDistance || standingSeconds >= standingArrival) {
+        standingSeconds = 0.0f;
         if (route.size() - next < 2) {
             ReachGoal();
             return;

@@ -160,6 +160,9 @@ private:
     Engine::Color lastKetchup;
     // The body the last death left, which the killing blow sends flying.
     PooledRef<RagdollView> corpse;
+    // Where the last step left it, and how long it has stood near its waypoint while free to walk.
+    glm::vec3 lastStepPosition{0.0f};
+    float standingSeconds = 0.0f;
     float thickness = 0.0f;
     bool isAntiKnockback = false;
     bool isOverHead = false;

@@ -28,8 +28,11 @@ constexpr const char* reportPrefix = "zenkel: battle report ";
 // A game that neither wins nor loses by then is stuck (at speed 5 it is over 80 minutes of play).
 constexpr int frameCap = 60000;
 
-pid_t Launch(const std::string& zenkel, const Game& game, unsigned seed, const std::string& output) {
+// Each game keeps its saves in its own folder: one running copy per data folder.
+pid_t Launch(const std::string& zenkel, const Game& game, unsigned seed, const std::string& output,
+             const std::string& data) {
     const std::vector<std::string> args{zenkel,         "--headless",
+                                        "--data",       data,
                                         "--battle",     game.stageId,
                                         "--difficulty", std::to_string(game.difficulty),
                                         "--autoplay",   game.bot,
@@ -82,7 +85,8 @@ void PlayAll(const std::string& zenkel, std::vector<Game>& games, int jobs, unsi
     while (done < games.size()) {
         while (next < games.size() && static_cast<int>(running.size()) < jobs) {
             const std::string output = (folder / (std::to_string(next) + ".txt")).string();
-            const pid_t pid = Launch(zenkel, games[next], seed, output);
+            const std::string data = (folder / std::to_string(next)).string();
+            const pid_t pid = Launch(zenkel, games[next], seed, output, data);
             if (pid < 0) {
                 games[next].fault = "could not start " + zenkel;
                 ++done;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/battle/Autoplay.h"
 #include "game/battle/BattleCommands.h"
 #include "game/battle/GameView.h"
 #include "game/screens/battle/BalanceRecorderScreenView.h"
@@ -60,6 +61,20 @@ CommandResult TakeSupply(GameView&, const BattleCommands::Arguments& arguments) 
     supply->Take(static_cast<size_t>(choice - 1));
     return CommandResult::Accept();
 }
+
+std::vector<Autoplay::Offer> SupplyOffers() {
+    UICoordinator* coordinator = UICoordinator::Instance();
+    SupplyScreenView* supply = coordinator ? coordinator->Supply() : nullptr;
+    std::vector<Autoplay::Offer> offers;
+    if (!supply || !supply->Ready()) {
+        return offers;
+    }
+    for (const auto& shown : supply->Offers()) {
+        static const char* const names[] = {"Money", "Life", "Carts", "Showers"};
+        offers.emplace_back(names[static_cast<int>(shown.offer)], shown.quantity);
+    }
+    return offers;
+}
 }  // namespace
 
 void RegisterBattleScreens() {
@@ -89,6 +104,7 @@ void RegisterBattleScreens() {
     GameView::makeScreens = [](GameView& battle) { return std::make_shared<UICoordinator>(battle); };
     BattleCommands::Register("next", &Next);
     BattleCommands::Register("supply", &TakeSupply);
+    Autoplay::supplyOffers = &SupplyOffers;
 }
 
 }  // namespace Project

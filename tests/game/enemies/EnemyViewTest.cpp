@@ -30,6 +30,27 @@ TEST_F(EnemyTest, WalksItsRouteAndReportsItsPenaltyAtTheGoalOnce) {
     EXPECT_GE(enemy.Trail().size(), 5u);
 }
 
+// Enemies closing on one waypoint together hold each other a radius off it, in a ring around it:
+// they must still walk on, not stand there for good and keep the wave open.
+TEST_F(EnemyTest, EnemiesCrowdingOneWaypointStillWalkOn) {
+    std::vector<glm::ivec2> field;
+    for (int x = 0; x <= 7; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            field.emplace_back(x, y);
+        }
+    }
+    ASSERT_TRUE(Engine::NavMeshSurface::Build(field));
+    int goals = 0;
+    std::vector<PooledRef<EnemyView>> handles;
+    for (glm::ivec2 from : {glm::ivec2(2, 0), glm::ivec2(4, 0), glm::ivec2(3, -1), glm::ivec2(3, 1)}) {
+        EnemyView& enemy = Spawn(EnemyKind::PiggyBank, {from, {3, 0}, {7, 0}});
+        enemy.GoalCallback = [&](int) { ++goals; };
+        handles.emplace_back(enemy);
+    }
+    RunUntil([&] { return goals == 4; }, 1200);
+    EXPECT_EQ(goals, 4);
+}
+
 TEST_F(EnemyTest, SetUpTakesDifficultyAndWaveGrowthButGrowthNeverShrinks) {
     host.mode = GameDefinitons::HardModeMultiplier;
     host.healthGrowth = 2.0f;
