@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -232,6 +233,10 @@ void PhysicsWorld::Add(Collider& collider) {
     if (layerCounts[static_cast<size_t>(object.layer)]++ == 0) {
         presentLayers |= LayerMask::Bit(object.layer);
     }
+    if (collider.drivesBody && dynamicCounts[static_cast<size_t>(object.layer)]++ == 0) {
+        dynamicLayers |= LayerMask::Bit(object.layer);
+    }
+    LayerChanged(object.layer);
     collider.worldSlot = static_cast<int>(colliders.size());
     colliders.push_back(&collider);
     UpdateProxy(collider, true);
@@ -241,7 +246,12 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.worldSlot < 0) {
         return;
     }
+    const auto layer = static_cast<size_t>(collider.syncedLayer);
+    LayerChanged(collider.syncedLayer);
     if (collider.drivesBody) {
+        if (--dynamicCounts[layer] == 0) {
+            dynamicLayers &= ~LayerMask::Bit(collider.syncedLayer);
+        }
         if (Rigidbody* body = collider.drivenBody.Get()) {
             body->Detach();
         }
@@ -249,7 +259,8 @@ void PhysicsWorld::Remove(Collider& collider) {
         collider.drivenBody = nullptr;
     }
     world->removeCollisionObject(collider.bulletObject.get());
-    if (--layerCounts[static_cast<size_t>(collider.syncedLayer)] == 0) {
+    collider.partners.clear();
+    if (--layerCounts[layer] == 0) {
         presentLayers &= ~LayerMask::Bit(collider.syncedLayer);
     }
     collider.bulletObject.reset();
@@ -291,6 +302,7 @@ void PhysicsWorld::UpdateProxy(Collider& collider, bool force) {
     const glm::vec3 margin(proxyMargin);
     collider.proxyMin = collider.shape.boundsMin - margin;
     collider.proxyMax = collider.shape.boundsMax + margin;
+    LayerChanged(collider.syncedLayer);
     broadphase->setAabb(object.getBroadphaseHandle(), BulletMath::ToBullet(collider.proxyMin),
                         BulletMath::ToBullet(collider.proxyMax), dispatcher.get());
 }
@@ -394,8 +406,21 @@ void PhysicsWorld::FindSolidPairs() {
     }
 }
 
-// Each trigger looks around itself on the layers it meets; layers with no collider cost nothing, so
-// a crowd of triggers that meets none of the layers present costs a mask test each.
+bool PhysicsWorld::PartnersKnown(const Collider& collider, uint32_t layers) const {
+    if (collider.drivesBody || (layers & dynamicLayers) != 0 || collider.partnersFoundAt == 0) {
+        return false;
+    }
+    for (uint32_t bits = layers | LayerMask::Bit(collider.syncedLayer); bits != 0; bits &= bits - 1) {
+        if (layerChanged[static_cast<size_t>(std::countr_zero(bits))] > collider.partnersFoundAt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each trigger looks around itself on the layers it meets, again only once something there changed;
+// layers with no collider cost nothing, so a crowd of triggers that meets none of the layers present
+// costs a mask test each.
 void PhysicsWorld::FindTriggerPairs() {
     for (Collider* first : colliders) {
         if (!first->trigger) {
@@ -406,8 +431,11 @@ void PhysicsWorld::FindTriggerPairs() {
         if (layers == 0 || !Present(first)) {
             continue;
         }
-        FindPartners(proxy, layers, partners);
-        for (Collider* second : partners) {
+        if (!PartnersKnown(*first, layers)) {
+            FindPartners(proxy, layers, first->partners);
+            first->partnersFoundAt = changeClock;
+        }
+        for (Collider* second : first->partners) {
             // Two triggers find each other: the pair is taken from the one with the lower id.
             if ((second->trigger && second->id < first->id) || !Present(second) ||
                 !TriggerPairOverlaps(*first, *second)) {

@@ -124,6 +124,15 @@ private:
     // Colliders in the world per layer, and the layers that have any.
     std::array<int, 32> layerCounts{};
     uint32_t presentLayers = 0;
+    // Per layer, when a collider on it last came, went or had its broadphase box moved; layers
+    // with dynamic bodies, whose boxes Bullet moves, count as changed in every step.
+    std::array<uint64_t, 32> layerChanged{};
+    uint64_t changeClock = 0;
+    std::array<int, 32> dynamicCounts{};
+    uint32_t dynamicLayers = 0;
+    void LayerChanged(int layer) { layerChanged[static_cast<size_t>(layer)] = ++changeClock; }
+    // True while nothing on `layers` or the collider's own layer changed since its partners were found.
+    bool PartnersKnown(const Collider& collider, uint32_t layers) const;
     struct SolidContact {
         uint64_t key = 0;
         uint64_t step = 0;
