@@ -85,6 +85,7 @@ private:
     // A trigger's broadphase partners, kept while nothing near them can have changed.
     std::vector<Collider*> partners;
     uint64_t partnersFoundAt = 0;
+    uint32_t partnersLayers = 0;
 };
 
 }  // namespace Engine

@@ -407,7 +407,9 @@ void PhysicsWorld::FindSolidPairs() {
 }
 
 bool PhysicsWorld::PartnersKnown(const Collider& collider, uint32_t layers) const {
-    if (collider.drivesBody || (layers & dynamicLayers) != 0 || collider.partnersFoundAt == 0) {
+    // A layer that emptied leaves the mask, so the mask it was searched with must match too.
+    if (collider.drivesBody || (layers & dynamicLayers) != 0 || collider.partnersFoundAt == 0 ||
+        layers != collider.partnersLayers) {
         return false;
     }
     for (uint32_t bits = layers | LayerMask::Bit(collider.syncedLayer); bits != 0; bits &= bits - 1) {
@@ -434,6 +436,7 @@ void PhysicsWorld::FindTriggerPairs() {
         if (!PartnersKnown(*first, layers)) {
             FindPartners(proxy, layers, first->partners);
             first->partnersFoundAt = changeClock;
+            first->partnersLayers = layers;
         }
         for (Collider* second : first->partners) {
             // Two triggers find each other: the pair is taken from the one with the lower id.
