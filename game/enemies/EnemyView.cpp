@@ -180,11 +180,6 @@ void EnemyView::SetCourseData(std::vector<glm::ivec2> course) {
     route = std::move(course);
     next = 0;
     trail.clear();
-    // A trail point falls about every DEFAULT_RECORD_EMENY_TRAIL_SECOND of distance walked, so this
-    // holds the walk of the whole route without growing in a step.
-    trail.reserve(static_cast<size_t>(static_cast<float>(route.size()) * GameDefinitons::scale /
-                                      GameDefinitons::DEFAULT_RECORD_EMENY_TRAIL_SECOND) +
-                  16);
     SetVisible(false);
     if (agent) {
         agent->SetEnabled(false);
