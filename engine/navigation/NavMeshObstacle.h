@@ -7,7 +7,8 @@
 namespace Engine {
 
 // A box cut out of the nav mesh while enabled (a foundation with a unit on it). The mesh is rebuilt
-// on the next update after an obstacle is enabled or disabled, where it stands at that moment.
+// on the next update after an obstacle is enabled or disabled, where it stands at that moment, but
+// only when the box reaches a walkable tile: one beside the road leaves mesh and crowd as they are.
 class NavMeshObstacle : public Component {
 public:
     ~NavMeshObstacle() override;
@@ -23,8 +24,13 @@ public:
     void OnDisable() override;
 
 private:
+    friend class NavMeshSurface;
+
     glm::vec3 centerValue{0.0f};
     glm::vec3 sizeValue{1.0f};
+    // Taken into the current mesh, and whether it cut anything out of it there.
+    bool inMesh = false;
+    bool cutsMesh = false;
 };
 
 }  // namespace Engine

@@ -183,7 +183,9 @@ struct NavMeshSurface::State {
     // A queue that keeps its storage: served from `requestHead`, emptied once all are served.
     std::vector<Ref<NavMeshAgent>> requests;
     size_t requestHead = 0;
+    // Obstacles came or went since the last update; a rebuild is due for one that cut the mesh.
     bool obstaclesDirty = false;
+    bool rebuildDue = false;
 
     void RemoveAllFromCrowd() {
         for (NavMeshAgent* agent : agents) {
@@ -284,6 +286,10 @@ void NavMeshSurface::Clear() {
     s.polygons = 0;
     s.tiles.clear();
     s.obstaclesDirty = false;
+    s.rebuildDue = false;
+    for (NavMeshObstacle* obstacle : s.obstacles) {
+        obstacle->inMesh = false;
+    }
 }
 
 void NavMeshSurface::Reset() {
@@ -317,6 +323,10 @@ bool NavMeshSurface::Rebuild() {
     }
     s.mesh = std::move(mesh);
     s.query = std::move(query);
+    for (NavMeshObstacle* obstacle : s.obstacles) {
+        obstacle->inMesh = true;
+        obstacle->cutsMesh = ReachesTiles(*obstacle);
+    }
     s.polygons = 0;
     const dtMeshTile* tile = static_cast<const dtNavMesh*>(s.mesh.get())->getTile(0);
     s.polygons = tile && tile->header ? tile->header->polyCount : 0;
@@ -477,19 +487,47 @@ void NavMeshSurface::SetObstacle(NavMeshObstacle& obstacle, bool active) {
         s.obstacles.push_back(&obstacle);
     } else if (!active && found != s.obstacles.end()) {
         s.obstacles.erase(found);
+        s.rebuildDue = s.rebuildDue || (obstacle.inMesh && obstacle.cutsMesh);
+        obstacle.inMesh = false;
     } else {
         return;
     }
     s.obstaclesDirty = true;
 }
 
+bool NavMeshSurface::ReachesTiles(const NavMeshObstacle& obstacle) {
+    glm::vec3 min, max;
+    obstacle.WorldBounds(min, max);
+    if (max.y < -1.0f || min.y > settings.agentHeight + 1.0f) {
+        return false;
+    }
+    const float half = tileSize * 0.5f;
+    for (const glm::ivec2& tile : state().tiles) {
+        const glm::vec2 centre = glm::vec2(tile) * tileSize;
+        if (max.x >= centre.x - half && min.x <= centre.x + half && max.z >= centre.y - half &&
+            min.z <= centre.y + half) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void NavMeshSurface::Update(float seconds) {
     State& s = state();
     if (s.obstaclesDirty) {
         s.obstaclesDirty = false;
-        if (!s.tiles.empty()) {
+        // New ones clear of the road join the mesh as it is; the crowd walks on undisturbed.
+        for (NavMeshObstacle* obstacle : s.obstacles) {
+            if (!obstacle->inMesh && !s.rebuildDue) {
+                s.rebuildDue = ReachesTiles(*obstacle);
+                obstacle->inMesh = !s.rebuildDue && s.mesh;
+                obstacle->cutsMesh = false;
+            }
+        }
+        if (s.rebuildDue && !s.tiles.empty()) {
             Rebuild();
         }
+        s.rebuildDue = false;
     }
     if (!s.crowd) {
         return;

@@ -64,6 +64,8 @@ private:
     static void QueueRequest(NavMeshAgent& agent);
     static void SetObstacle(NavMeshObstacle& obstacle, bool active);
     static bool Rebuild();
+    // Whether the obstacle's box, where it stands now, reaches a walkable tile.
+    static bool ReachesTiles(const NavMeshObstacle& obstacle);
     static bool NearestPoly(const glm::vec3& point, const glm::vec3& halfExtents, unsigned int& ref,
                             glm::vec3& nearest);
 };

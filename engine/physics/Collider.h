@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/scene/Component.h"
@@ -81,6 +82,10 @@ private:
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 syncedScale{1.0f};
     glm::vec3 proxyMin{0.0f}, proxyMax{0.0f};
+    // A trigger's broadphase partners, kept while nothing near them can have changed.
+    std::vector<Collider*> partners;
+    uint64_t partnersFoundAt = 0;
+    uint32_t partnersLayers = 0;
 };
 
 }  // namespace Engine

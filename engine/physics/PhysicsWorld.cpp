@@ -3,12 +3,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BulletAllocator.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderBroadphase.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsDebug.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,9 +24,9 @@ namespace {
 
 constexpr int triggerFlag = 1;
 constexpr int dynamicFlag = 2;
-// Room for Bullet's contact threshold around solids.
-constexpr float proxyMargin = 0.04f;
-constexpr float movingMargin = 0.25f;
+// Broadphase boxes are this much larger than their shapes, triggers too: a walking crowd of
+// triggers touches the tree only every few steps.
+constexpr float proxyMargin = 0.25f;
 constexpr size_t maxDebugRays = 4096;
 bool worldAlive = false;
 
@@ -81,6 +83,29 @@ struct Candidates : BroadphaseCallback {
 using RayCandidates = Candidates<btBroadphaseRayCallback>;
 using BoxCandidates = Candidates<btBroadphaseAabbCallback>;
 
+bool BoxesTouch(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    return a.m_aabbMin.x() <= b.m_aabbMax.x() && b.m_aabbMin.x() <= a.m_aabbMax.x() &&
+           a.m_aabbMin.y() <= b.m_aabbMax.y() && b.m_aabbMin.y() <= a.m_aabbMax.y() &&
+           a.m_aabbMin.z() <= b.m_aabbMax.z() && b.m_aabbMin.z() <= a.m_aabbMax.z();
+}
+
+// Both ways through the layer matrix, boxes touching: the same answer seen from either side.
+struct Partners : btBroadphaseAabbCallback {
+    Partners(std::vector<Collider*>& found, const btBroadphaseProxy& from, uint32_t onLayers)
+        : out(found), seeker(from), layers(onLayers) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (proxy != &seeker && (uint32_t(proxy->m_collisionFilterGroup) & layers) != 0 &&
+            (proxy->m_collisionFilterMask & seeker.m_collisionFilterGroup) != 0 &&
+            BoxesTouch(*proxy, seeker)) {
+            out.push_back(ColliderOf(proxy));
+        }
+        return true;
+    }
+    std::vector<Collider*>& out;
+    const btBroadphaseProxy& seeker;
+    uint32_t layers;
+};
+
 bool MarkedForDestroy(const GameObject& object) {
     for (const GameObject* up = &object; up; up = up->parent()) {
         if (up->IsMarkedForDestroy()) {
@@ -118,7 +143,8 @@ void PhysicsWorld::CreateBulletWorld() {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     dispatcher->setNearCallback(NearCallback);
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<ColliderBroadphase>();
+    broadphase->findPairs = [this] { FindSolidPairs(); };
     filter = std::make_unique<LayerFilter>();
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -204,6 +230,13 @@ void PhysicsWorld::Add(Collider& collider) {
         collider.bulletObject = std::move(plain);
     }
     collider.syncedLayer = object.layer;
+    if (layerCounts[static_cast<size_t>(object.layer)]++ == 0) {
+        presentLayers |= LayerMask::Bit(object.layer);
+    }
+    if (collider.drivesBody && dynamicCounts[static_cast<size_t>(object.layer)]++ == 0) {
+        dynamicLayers |= LayerMask::Bit(object.layer);
+    }
+    LayerChanged(object.layer);
     collider.worldSlot = static_cast<int>(colliders.size());
     colliders.push_back(&collider);
     UpdateProxy(collider, true);
@@ -213,7 +246,12 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.worldSlot < 0) {
         return;
     }
+    const auto layer = static_cast<size_t>(collider.syncedLayer);
+    LayerChanged(collider.syncedLayer);
     if (collider.drivesBody) {
+        if (--dynamicCounts[layer] == 0) {
+            dynamicLayers &= ~LayerMask::Bit(collider.syncedLayer);
+        }
         if (Rigidbody* body = collider.drivenBody.Get()) {
             body->Detach();
         }
@@ -221,6 +259,10 @@ void PhysicsWorld::Remove(Collider& collider) {
         collider.drivenBody = nullptr;
     }
     world->removeCollisionObject(collider.bulletObject.get());
+    collider.partners.clear();
+    if (--layerCounts[layer] == 0) {
+        presentLayers &= ~LayerMask::Bit(collider.syncedLayer);
+    }
     collider.bulletObject.reset();
     collider.bulletShape.reset();
     const int slot = collider.worldSlot;
@@ -257,9 +299,10 @@ void PhysicsWorld::UpdateProxy(Collider& collider, bool force) {
         glm::all(glm::lessThanEqual(collider.shape.boundsMax, collider.proxyMax))) {
         return;
     }
-    const glm::vec3 margin(collider.trigger ? proxyMargin : movingMargin);
+    const glm::vec3 margin(proxyMargin);
     collider.proxyMin = collider.shape.boundsMin - margin;
     collider.proxyMax = collider.shape.boundsMax + margin;
+    LayerChanged(collider.syncedLayer);
     broadphase->setAabb(object.getBroadphaseHandle(), BulletMath::ToBullet(collider.proxyMin),
                         BulletMath::ToBullet(collider.proxyMax), dispatcher.get());
 }
@@ -334,28 +377,87 @@ void PhysicsWorld::WriteBackBodies() {
     }
 }
 
+void PhysicsWorld::FindPartners(const btBroadphaseProxy& seeker, uint32_t layers,
+                                std::vector<Collider*>& found) {
+    found.clear();
+    Partners collect(found, seeker, layers);
+    broadphase->aabbTest(seeker.m_aabbMin, seeker.m_aabbMax, collect);
+}
+
+// The pairs Bullet's solver needs: a dynamic body against a solid. Two bodies pair once, from the
+// one with the lower id.
+void PhysicsWorld::FindSolidPairs() {
+    btOverlappingPairCache& cache = *broadphase->getOverlappingPairCache();
+    for (Collider* first : colliders) {
+        if (!first->drivesBody || first->trigger) {
+            continue;
+        }
+        btBroadphaseProxy& proxy = *first->bulletObject->getBroadphaseHandle();
+        const uint32_t layers = uint32_t(proxy.m_collisionFilterMask) & presentLayers;
+        if (layers == 0) {
+            continue;
+        }
+        FindPartners(proxy, layers, partners);
+        for (Collider* second : partners) {
+            if (!second->trigger && !(second->drivesBody && second->id < first->id)) {
+                cache.addOverlappingPair(&proxy, second->bulletObject->getBroadphaseHandle());
+            }
+        }
+    }
+}
+
+bool PhysicsWorld::PartnersKnown(const Collider& collider, uint32_t layers) const {
+    // A layer that emptied leaves the mask, so the mask it was searched with must match too.
+    if (collider.drivesBody || (layers & dynamicLayers) != 0 || collider.partnersFoundAt == 0 ||
+        layers != collider.partnersLayers) {
+        return false;
+    }
+    for (uint32_t bits = layers | LayerMask::Bit(collider.syncedLayer); bits != 0; bits &= bits - 1) {
+        if (layerChanged[static_cast<size_t>(std::countr_zero(bits))] > collider.partnersFoundAt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each trigger looks around itself on the layers it meets, again only once something there changed;
+// layers with no collider cost nothing, so a crowd of triggers that meets none of the layers present
+// costs a mask test each.
 void PhysicsWorld::FindTriggerPairs() {
-    btBroadphasePairArray& pairs = broadphase->getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-        if (((a->getUserIndex2() | b->getUserIndex2()) & triggerFlag) == 0) {
+    for (Collider* first : colliders) {
+        if (!first->trigger) {
             continue;
         }
-        Collider* first = ColliderOf(a);
-        Collider* second = ColliderOf(b);
-        if (!Present(first) || !Present(second) || !TriggerPairOverlaps(*first, *second)) {
+        const btBroadphaseProxy& proxy = *first->bulletObject->getBroadphaseHandle();
+        const uint32_t layers = uint32_t(proxy.m_collisionFilterMask) & presentLayers;
+        if (layers == 0 || !Present(first)) {
             continue;
         }
-        const uint64_t key = PairKey(first->id, second->id);
-        Contact* known = triggerContacts.Find(key);
-        Contact& contact = known ? *known : triggerContacts.Stage({key, first, second});
-        contact.step = stepCount;
-        events.push_back(
-            {contact.firstEntered ? EventKind::TriggerStay : EventKind::TriggerEnter, first, second, {}});
-        events.push_back(
-            {contact.secondEntered ? EventKind::TriggerStay : EventKind::TriggerEnter, second, first, {}});
-        contact.firstEntered = contact.secondEntered = true;
+        if (!PartnersKnown(*first, layers)) {
+            FindPartners(proxy, layers, first->partners);
+            first->partnersFoundAt = changeClock;
+            first->partnersLayers = layers;
+        }
+        for (Collider* second : first->partners) {
+            // Two triggers find each other: the pair is taken from the one with the lower id.
+            if ((second->trigger && second->id < first->id) || !Present(second) ||
+                !TriggerPairOverlaps(*first, *second)) {
+                continue;
+            }
+            const uint64_t key = PairKey(first->id, second->id);
+            Contact* known = triggerContacts.Find(key);
+            Contact& contact = known ? *known : triggerContacts.Stage({key, first, second});
+            contact.step = stepCount;
+            events.push_back({contact.firstEntered ? EventKind::TriggerStay : EventKind::TriggerEnter,
+                              contact.first,
+                              contact.second,
+                              {}});
+            events.push_back({contact.secondEntered ? EventKind::TriggerStay : EventKind::TriggerEnter,
+                              contact.second,
+                              contact.first,
+                              {}});
+            contact.firstEntered = contact.secondEntered = true;
+        }
     }
     stillPairs.RemoveIf([this](const StillPair& pair) { return pair.step != stepCount; });
     stillPairs.Merge();
@@ -499,6 +601,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     if (!colliders.empty()) {
         broadphase->rayTest(BulletMath::ToBullet(origin), BulletMath::ToBullet(end), collect);
     }
+    SortById(candidates);
     std::optional<RaycastHit> best;
     float bestDistance = reach;
     for (Collider* collider : candidates) {
@@ -526,6 +629,7 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, uint32_t
     BoxCandidates collect(candidates, layerMask);
     broadphase->aabbTest(BulletMath::ToBullet(centre - glm::vec3(radius)),
                          BulletMath::ToBullet(centre + glm::vec3(radius)), collect);
+    SortById(candidates);
     for (Collider* collider : candidates) {
         if ((collider->trigger && !hitTriggers) || !Present(collider)) {
             continue;
@@ -534,6 +638,12 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, uint32_t
             results.push_back(collider);
         }
     }
+}
+
+// Query candidates in the order the colliders were made, so what a query finds first (and which of
+// two hits at one distance wins) never hangs on how the broadphase tree happens to be laid out.
+void PhysicsWorld::SortById(std::vector<Collider*>& found) {
+    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->id < b->id; });
 }
 
 bool PhysicsWorld::Exists() {

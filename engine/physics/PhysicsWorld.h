@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -12,7 +13,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Ref.h"
 
-class btBroadphaseInterface;
+class btBroadphaseProxy;
 class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
@@ -22,11 +23,13 @@ class btSequentialImpulseConstraintSolver;
 namespace Engine {
 
 class Collider;
+class ColliderBroadphase;
 class Rigidbody;
 
 // The Bullet world behind the physics components. Bullet only sees pairs that need its contact solver
-// (a dynamic body against a solid); trigger pairs come from its broadphase and are tested exactly
-// here, and queries run the broadphase first and exact shape tests on its candidates.
+// (a dynamic body against a solid); trigger pairs are looked up here around each trigger, on the
+// layers it meets, and tested exactly; queries run the broadphase first and exact shape tests on its
+// candidates.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
@@ -77,9 +80,13 @@ private:
     void UpdateProxy(Collider& collider, bool force);
     void WriteBackBodies();
     void FindTriggerPairs();
+    void FindSolidPairs();
+    // Colliders on the layers `seeker` meets whose broadphase boxes touch its own.
+    void FindPartners(const btBroadphaseProxy& seeker, uint32_t layers, std::vector<Collider*>& found);
     void FindCollisions();
     void Deliver();
     bool Present(const Collider* collider) const;
+    static void SortById(std::vector<Collider*>& found);
 
     enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
     struct Event {
@@ -106,13 +113,26 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<ColliderBroadphase> broadphase;
     std::unique_ptr<btOverlapFilterCallback> filter;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
     std::vector<Collider*> colliders;
     std::vector<Collider*> candidates;
+    std::vector<Collider*> partners;
+    // Colliders in the world per layer, and the layers that have any.
+    std::array<int, 32> layerCounts{};
+    uint32_t presentLayers = 0;
+    // Per layer, when a collider on it last came, went or had its broadphase box moved; layers
+    // with dynamic bodies, whose boxes Bullet moves, count as changed in every step.
+    std::array<uint64_t, 32> layerChanged{};
+    uint64_t changeClock = 0;
+    std::array<int, 32> dynamicCounts{};
+    uint32_t dynamicLayers = 0;
+    void LayerChanged(int layer) { layerChanged[static_cast<size_t>(layer)] = ++changeClock; }
+    // True while nothing on `layers` or the collider's own layer changed since its partners were found.
+    bool PartnersKnown(const Collider& collider, uint32_t layers) const;
     struct SolidContact {
         uint64_t key = 0;
         uint64_t step = 0;

@@ -5,9 +5,27 @@
 
 namespace Project {
 
-std::unordered_map<std::string, std::deque<Engine::Ref<ReusableView>>>& ReusablePool::Queues() {
-    static std::unordered_map<std::string, std::deque<Engine::Ref<ReusableView>>> queues;
+std::unordered_map<std::string, ReusablePool::IdleQueue>& ReusablePool::Queues() {
+    static std::unordered_map<std::string, IdleQueue> queues;
     return queues;
+}
+
+void ReusablePool::IdleQueue::push_back(ReusableView& view) {
+    // Served entries make room once they are half the queue.
+    if (head > 0 && head * 2 >= entries.size()) {
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    entries.emplace_back(&view);
+}
+
+ReusableView* ReusablePool::IdleQueue::pop_front() {
+    ReusableView* view = entries[head++].Get();
+    if (head == entries.size()) {
+        entries.clear();
+        head = 0;
+    }
+    return view;
 }
 
 void ReusablePool::Setup(const std::string& key) {
@@ -30,8 +48,7 @@ ReusableView& ReusablePool::Pop(const std::string& key, Engine::GameObject* pare
     auto& queue = Queues()[key];
     // Views destroyed while idle (a scene cleared under them) are dropped, never handed out.
     while (!queue.empty()) {
-        ReusableView* view = queue.front().Get();
-        queue.pop_front();
+        ReusableView* view = queue.pop_front();
         if (view && !view->gameObject().IsMarkedForDestroy()) {
             ++view->reusedCount;
             view->gameObject().SetActive(true);
@@ -52,17 +69,10 @@ ReusableView& ReusablePool::Adopt(const std::string& key, Engine::GameObject& in
 
 ReusableView& ReusablePool::HandOut(const std::string& key, ReusableView& view, Engine::GameObject* parent) {
     view.handedOut = true;
-    // One return subscription per hand-out, ended by the return it causes. The subject owns it;
-    // the callback holds it weakly.
-    auto subscription = std::make_shared<std::weak_ptr<Orvane::Core::SimpleSubjectSubscription>>();
-    *subscription = view.OnDispose().Subscribe([key, subscription, target = Engine::Ref<ReusableView>(view)] {
-        if (auto self = subscription->lock()) {
-            self->Dispose();
-        }
-        if (ReusableView* back = target.Get()) {
-            Push(key, *back);
-        }
-    });
+    // The view goes back under this key when it is disposed.
+    if (view.poolKey != key) {
+        view.poolKey = key;
+    }
     if (parent) {
         view.gameObject().SetParent(parent, false);
     }
@@ -75,12 +85,12 @@ void ReusablePool::Push(const std::string& key, ReusableView& view) {
     view.handedOut = false;
     view.gameObject().SetActive(false);
     view.gameObject().SetParent(container.Get(), false);
-    Queues()[key].push_back(&view);
+    Queues()[key].push_back(view);
 }
 
 void ReusablePool::Clear() {
     for (auto& [key, queue] : Queues()) {
-        for (auto& entry : queue) {
+        for (auto& entry : queue.entries) {
             if (ReusableView* view = entry.Get()) {
                 Engine::GameObject::Destroy(&view->gameObject());
             }
@@ -95,8 +105,9 @@ size_t ReusablePool::IdleCount(const std::string& key) {
         return 0;
     }
     size_t count = 0;
-    for (const auto& entry : found->second) {
-        count += entry ? 1 : 0;
+    const IdleQueue& queue = found->second;
+    for (size_t i = queue.head; i < queue.entries.size(); ++i) {
+        count += queue.entries[i] ? 1 : 0;
     }
     return count;
 }

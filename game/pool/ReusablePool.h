@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Error.h"
 
@@ -27,7 +27,7 @@ public:
     template <class T>
     static T& Pop(const std::string& key, Engine::GameObject* parent);
 
-    // Takes a view back; normally reached through the view's Dispose.
+    // Takes a view back under `key`; normally reached through the view's Dispose.
     static void Push(const std::string& key, ReusableView& view);
     static void Setup(const std::string& key);
     // Destroys every idle view.
@@ -37,7 +37,15 @@ public:
 private:
     static ReusableView& HandOut(const std::string& key, ReusableView& view, Engine::GameObject* parent);
     static ReusableView& Adopt(const std::string& key, Engine::GameObject& instance);
-    static std::unordered_map<std::string, std::deque<Engine::Ref<ReusableView>>>& Queues();
+    // First in first out over storage that is kept, so steady hand-outs and returns allocate nothing.
+    struct IdleQueue {
+        std::vector<Engine::Ref<ReusableView>> entries;
+        size_t head = 0;
+        bool empty() const { return head == entries.size(); }
+        void push_back(ReusableView& view);
+        ReusableView* pop_front();
+    };
+    static std::unordered_map<std::string, IdleQueue>& Queues();
     static inline Engine::Ref<Engine::GameObject> container;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sequence/SequenceSystem.h"
+#include "game/pool/ReusablePool.h"
 
 namespace Project {
 
@@ -12,7 +13,12 @@ void ReusableView::Dispose() {
     }
     handedOut = false;
     KillTimers();
+    const Engine::Ref<ReusableView> self(this);
     onDispose.OnNext();
+    // Back to the pool once every holder has heard, as the last to hear.
+    if (self && !poolKey.empty()) {
+        ReusablePool::Push(poolKey, *this);
+    }
 }
 
 void ReusableView::KillTimers() {

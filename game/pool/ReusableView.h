@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/sequence/Sequence.h"
@@ -35,6 +36,8 @@ private:
     void KillTimers();
     Orvane::Core::SimpleSubject onDispose;
     bool handedOut = false;
+    // The template path it was handed out under.
+    std::string poolKey;
 };
 
 }  // namespace Project

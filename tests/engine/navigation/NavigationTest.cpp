@@ -179,6 +179,30 @@ TEST_F(NavigationTest, ObstacleCutsTheRoadUntilDisabled) {
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
 }
 
+// A unit built beside the road changes nothing walkable: the crowd keeps its paths and its pace,
+// both when the obstacle comes and when it goes.
+TEST_F(NavigationTest, ObstacleBesideTheRoadLeavesTheCrowdWalking) {
+    auto& walker = Walker(World(0, 0));
+    ASSERT_TRUE(walker.SetDestination(World(6, 5)));
+    RunFrames(20);
+    ASSERT_TRUE(walker.hasPath());
+    const int polygons = NavMeshSurface::polygonCount();
+    GameObject& foundation = GameObject::Create("Foundation");
+    foundation.transform().SetPosition(World(3, 1));
+    auto& obstacle = foundation.AddComponent<NavMeshObstacle>();
+    for (bool enabled : {true, false}) {
+        obstacle.SetEnabled(enabled);
+        RunFrames(1);
+        EXPECT_TRUE(walker.hasPath()) << "obstacle enabled " << enabled;
+        EXPECT_FALSE(walker.pathPending());
+        EXPECT_GT(glm::length(walker.velocity()), 0.5f);
+        EXPECT_EQ(NavMeshSurface::polygonCount(), polygons);
+    }
+    NavMeshPath path;
+    ASSERT_TRUE(NavMeshSurface::CalculatePath(World(0, 0), World(6, 5), path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+}
+
 TEST_F(NavigationTest, BadInputIsLoggedNotFatal) {
     auto& stranded = Walker({50, 0, 50}, "Stranded");
     EXPECT_FALSE(stranded.isOnNavMesh());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -115,6 +118,21 @@ TEST_F(PhysicsQueryTest, OverlapSphereFiltersByLayerAndTestsShapesExactly) {
         EXPECT_NE(found, &tilted);
     }
     EXPECT_FALSE(Physics::OverlapSphere({0, 1, -1.6f}, 0.1f).empty());
+}
+
+// Whatever the broadphase made of their boxes as they came and moved, hits come in the order the
+// colliders were made, so whoever acts on them in turn does the same in every run and build.
+TEST_F(PhysicsQueryTest, OverlapSphereListsCollidersInTheOrderTheyWereMade) {
+    std::vector<Collider*> made;
+    for (int i = 0; i < 12; ++i) {
+        made.push_back(&Enemy("Enemy" + std::to_string(i), {static_cast<float>((i * 7) % 12) - 6.0f, 0, 0}));
+    }
+    Physics::SyncTransforms();
+    for (int i = 0; i < 12; ++i) {
+        made[static_cast<size_t>(i)]->transform().SetPosition({0.05f * static_cast<float>(11 - i), 0, 0.1f});
+        Physics::SyncTransforms();
+    }
+    EXPECT_EQ(Physics::OverlapSphere({0, 1, 0}, 1.0f), made);
 }
 
 TEST_F(PhysicsQueryTest, ClosestPointOnBoundsClampsToTheWorldBox) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -80,6 +82,34 @@ TEST_F(TriggerEventsTest, LayerMatrixKeepsIgnoredLayersApart) {
     Physics::IgnoreLayerCollision(Layers::Default, Layers::Enemy, false);
     Steps(2);
     EXPECT_EQ(hitter.enters["Target"], 1);
+}
+
+// A crowd of triggers on a layer that ignores itself, with the hitter made amid it: members made
+// before and after the hitter each meet it once, and never one another.
+TEST_F(TriggerEventsTest, ACrowdOfTriggersMeetsOnlyTheLayersItTouches) {
+    Physics::IgnoreLayerCollision(Layers::Enemy, Layers::Enemy);
+    std::vector<Listener*> crowd;
+    const auto join = [&](int i) {
+        crowd.push_back(&Target("Member" + std::to_string(i), {0.1f * static_cast<float>(i), 0, 0}));
+        crowd.back()->GetComponent<CapsuleCollider>()->SetIsTrigger(true);
+    };
+    for (int i = 0; i < 4; ++i) {
+        join(i);
+    }
+    auto& hitter = Hitter("Hitter", {0, 1, 0});
+    for (int i = 4; i < 8; ++i) {
+        join(i);
+    }
+    Steps(3);
+    EXPECT_EQ(hitter.enters.size(), crowd.size());
+    for (Listener* member : crowd) {
+        EXPECT_EQ(hitter.enters[member->name()], 1) << member->name();
+        EXPECT_EQ(member->enters, (std::map<std::string, int>{{"Hitter", 1}})) << member->name();
+    }
+    crowd.front()->transform().SetPosition({8, 0, 0});
+    Steps(2);
+    EXPECT_EQ(hitter.exits[crowd.front()->name()], 1);
+    EXPECT_EQ(hitter.exits.size(), 1u);
 }
 
 TEST_F(TriggerEventsTest, DestroyingTheOtherInsideEnterEndsTheContactOnce) {

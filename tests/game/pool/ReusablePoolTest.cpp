@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/reactive/ReactiveSystem.h"
@@ -72,6 +73,39 @@ TEST_F(ReusablePoolTest, ReturnsViewsFirstInFirstOutAndKeepsKeysApart) {
     EXPECT_TRUE(a.gameObject().activeSelf());
 }
 
+// Views cycle through the queue many times, so its storage is compacted along the way.
+TEST_F(ReusablePoolTest, FirstInFirstOutHoldsOverManyReturns) {
+    std::vector<CountingView*> order{&Pop("A"), &Pop("A"), &Pop("A")};
+    for (CountingView* view : order) {
+        view->Dispose();
+    }
+    for (int round = 0; round < 20; ++round) {
+        CountingView& next = Pop("A");
+        ASSERT_EQ(&next, order.front()) << "round " << round;
+        order.erase(order.begin());
+        order.push_back(&next);
+        next.Dispose();
+        EXPECT_EQ(ReusablePool::IdleCount("A"), 3u);
+    }
+    EXPECT_EQ(built["A"], 3);
+}
+
+// Holders hear of the disposal while the view is still theirs; it is idle only after them.
+TEST_F(ReusablePoolTest, DisposalIsHeardBeforeTheViewIsIdleAgain) {
+    CountingView& view = Pop("A");
+    size_t idleWhenHeard = 99;
+    bool activeWhenHeard = false;
+    auto subscription = view.OnDispose().Subscribe([&] {
+        idleWhenHeard = ReusablePool::IdleCount("A");
+        activeWhenHeard = view.gameObject().activeSelf();
+    });
+    view.Dispose();
+    EXPECT_EQ(idleWhenHeard, 0u);
+    EXPECT_TRUE(activeWhenHeard);
+    EXPECT_EQ(ReusablePool::IdleCount("A"), 1u);
+    subscription->Dispose();
+}
+
 TEST_F(ReusablePoolTest, OneReturnPerHandOutHoweverOftenDisposed) {
     CountingView& view = Pop("A");
     for (int i = 0; i < 5; ++i) {
@@ -80,7 +114,7 @@ TEST_F(ReusablePoolTest, OneReturnPerHandOutHoweverOftenDisposed) {
         EXPECT_EQ(ReusablePool::IdleCount("A"), 1u);
         EXPECT_EQ(view.OnDispose().Count(), 0u) << "no return handler is left behind";
         EXPECT_EQ(&Pop("A"), &view);
-        EXPECT_EQ(view.OnDispose().Count(), 1u);
+        EXPECT_EQ(view.OnDispose().Count(), 0u) << "a hand-out subscribes nothing to be returned";
     }
 }
 
