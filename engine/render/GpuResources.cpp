@@ -61,6 +61,18 @@ void GpuResources::BindInstances(size_t byteOffset) const {
     glVertexAttribDivisor(12, 1);
 }
 
+size_t GpuResources::UploadInstances(const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    if (instanceCursor + bytes > instanceCapacity) {
+        instanceCapacity = std::max(instanceCapacity * 2, instanceCursor + bytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    const size_t at = instanceCursor;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), data);
+    instanceCursor += bytes;
+    return at;
+}
+
 GpuResources::GpuResources() {
     glGenBuffers(1, &instances);
 }

@@ -20,6 +20,7 @@
 #include "game/data/GameDefinitons.h"
 #include "game/data/Master.h"
 #include "game/data/VectorExtensions.h"
+#include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/IDamageDealer.h"
@@ -50,6 +51,9 @@ float DrawRange(IEnemyHost* host, float min, float max) {
 
 void EnemyView::Register() {
     Engine::ComponentRegistry::Register<EnemyView>("EnemyView", &EnemyView::Bind);
+    // What every kind wears: its baked display.
+    Engine::ComponentRegistry::Register<CustomAnimationBakedAnimator>("CustomAnimationBakedAnimator",
+                                                                      &CustomAnimationBakedAnimator::Bind);
 }
 
 void EnemyView::Bind(EnemyView& view, Engine::FieldReader& fields) {

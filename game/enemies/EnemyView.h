@@ -41,7 +41,7 @@ public:
     static constexpr const char* prefabPrefix = "Prefabs/Game/Enemy/EnemyView_";
     // The root every kind shares when it has no template of its own, and where its model comes from.
     static constexpr const char* sharedRoot = "Prefabs/Game/Enemy/EnemyView";
-    static constexpr const char* modelPrefix = "Prefabs/Game/Enemy/Models/";
+    static constexpr const char* modelPrefix = "Prefabs/Game/Enemy/Baked/";
     static constexpr const char* placeholderModel = "Prefabs/Game/Enemy/Models/Placeholder";
     static constexpr float throwDelaySeconds = 0.5f;
     static constexpr float throwDistance = 100.0f;

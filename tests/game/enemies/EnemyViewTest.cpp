@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/data/EnemyStatusEffectData.h"
 #include "game/data/Master.h"
+#include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/pool/PooledRef.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
@@ -210,7 +211,8 @@ TEST_F(EnemyTest, EveryKindWearsItsOwnModelAndBigModelsGetABodyToMatch) {
     EXPECT_EQ(zenkel.gameObject().name, "EnemyView_Zenkel");
     ASSERT_NE(zenkel.body.Get(), nullptr);
     EXPECT_EQ(zenkel.body->gameObject().name, "Model");
-    EXPECT_NE(zenkel.body->Find("Head"), nullptr) << "the kind's model, with its named parts";
+    EXPECT_NE(zenkel.body->gameObject().GetComponent<Project::CustomAnimationBakedAnimator>(), nullptr)
+        << "the kind's baked display";
     // Reuse keeps the fitted size: the pool hands the same giant back, not a re-fitted one.
     giant.Dispose();
     EnemyView& again = Spawn(EnemyKind::ZenkelGiant);
