@@ -44,6 +44,11 @@ float Draw(IEnemyHost* host) {
     return value >= 1.0f ? 0.0f : value;
 }
 
+// The baked display the model is (none on a part-by-part model).
+CustomAnimationBakedAnimator* BakedDisplay(const Engine::Ref<Engine::Transform>& body) {
+    return body ? body->GetComponent<CustomAnimationBakedAnimator>() : nullptr;
+}
+
 float DrawRange(IEnemyHost* host, float min, float max) {
     return min + (max - min) * (host ? host->OutcomeValue() : Engine::Random::value());
 }
@@ -210,7 +215,7 @@ void EnemyView::StartWalking() {
         agent->SetEnabled(true);
         agent->Warp(VectorExtensions::ToVector3InYPlaneScaled(route.front()));
         agent->ResetPath();
-        agent->SetSpeed(actualSpeed);
+        SetSpeed(actualSpeed);
         agent->SetDestination(VectorExtensions::ToVector3InYPlaneScaled(route[1]));
     }
     next = 1;
@@ -257,7 +262,7 @@ void EnemyView::FixedUpdate() {
         return;
     }
     if (agent->speed() != actualSpeed) {
-        agent->SetSpeed(actualSpeed);
+        SetSpeed(actualSpeed);
     }
     const glm::vec3 position = transform().position();
     status.distanceToDestination =
@@ -416,6 +421,9 @@ void EnemyView::Die() {
     if (agent) {
         agent->SetEnabled(false);
     }
+    if (auto* baked = BakedDisplay(body)) {
+        baked->ChangeAnimation("Death");
+    }
     const glm::vec3 position = transform().position();
     const glm::vec3 scatter(Engine::Random::Range(-0.3f, 0.3f), 0.0f, Engine::Random::Range(-0.3f, 0.3f));
     ShowEffect(enemyKind == EnemyKind::PiggyBank ? "MassCoin" : "Coin", position + scatter);
@@ -429,6 +437,9 @@ void EnemyView::Die() {
 // The throw leaves half a second later; an enemy that died meanwhile, or a unit that is gone, drops it.
 void EnemyView::Attack(Engine::Component& unit) {
     status.lastAttack = host ? host->GameNow() : Engine::Clock::Now();
+    if (auto* baked = BakedDisplay(body)) {
+        baked->ChangeAnimation("Attack");
+    }
     DelayedCall(throwDelaySeconds, [this, target = Engine::Ref<Engine::Component>(unit)] {
         Engine::Component* live = target.Get();
         if (!live || !IsActive() || !host) {
@@ -555,6 +566,14 @@ void EnemyView::ClearAttachedObject() {
     attachedObjects.clear();
 }
 
+// The walk clip keeps pace with the agent.
+void EnemyView::SetSpeed(float speed) {
+    agent->SetSpeed(speed);
+    if (auto* baked = BakedDisplay(body)) {
+        baked->SetFloat("WalkingSpeed", speed);
+    }
+}
+
 void EnemyView::Dispose() {
     if (!IsHandedOut()) {
         return;
@@ -565,6 +584,9 @@ void EnemyView::Dispose() {
     EndFreezeEffect();
     if (agent) {
         agent->SetEnabled(false);
+    }
+    if (auto* baked = BakedDisplay(body)) {
+        baked->ResetCR();
     }
     host = nullptr;
     ReusableView::Dispose();

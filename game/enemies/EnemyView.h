@@ -117,6 +117,7 @@ public:
 private:
     void MeasureThickness();
     void FitToModel(Engine::Transform& model);
+    void SetSpeed(float speed);
     void ResetStatus();
     void StartWalking();
     void TickAilments(float seconds);

@@ -221,3 +221,25 @@ TEST_F(EnemyTest, EveryKindWearsItsOwnModelAndBigModelsGetABodyToMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The baked display keeps pace with its enemy and, after a death, walks again when the pool hands
+// the enemy out once more.
+TEST_F(EnemyTest, TheBakedDisplayWalksAtTheEnemysPaceAndAgainAfterADeath) {
+    EnemyView& enemy = Spawn(EnemyKind::Zenkel);
+    RunFrames(2);
+    auto* baked = enemy.body->GetComponent<Project::CustomAnimationBakedAnimator>();
+    ASSERT_NE(baked, nullptr);
+    ASSERT_NE(baked->current(), nullptr);
+    EXPECT_EQ(baked->current()->TriggerKey, "Walk");
+    EXPECT_FLOAT_EQ(baked->GetFloat("WalkingSpeed"), enemy.GetMaxSpeed() * 1.5f);
+    EXPECT_TRUE(
+        enemy.TakePhysicalDamage(100, AttackKind::Normal, {}, nullptr, Engine::Color::black(), false));
+    EnemyView& again = Spawn(EnemyKind::Zenkel);
+    ASSERT_EQ(&again, &enemy);
+    RunFrames(2);
+    EXPECT_EQ(baked->current()->TriggerKey, "Walk");
+}
+
+}  // namespace
