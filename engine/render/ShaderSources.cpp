@@ -17,12 +17,17 @@ mat4 InstanceModel() {
 }
 
 #ifdef VERTEX_ANIMATION
+layout(location = 13) in float aSource;  // the vertex's index in its mesh: its column of the bake
 uniform sampler2D _PosTex;
 uniform vec4 _BoundsMin;
 uniform vec4 _BoundsSize;
 
+ivec2 BakedTexel(float row) {
+    return ivec2(int(aSource), int(row));
+}
+
 vec3 BakedPosition(float row) {
-    return _BoundsMin.xyz + texelFetch(_PosTex, ivec2(gl_VertexID, int(row)), 0).rgb * _BoundsSize.xyz;
+    return _BoundsMin.xyz + texelFetch(_PosTex, BakedTexel(row), 0).rgb * _BoundsSize.xyz;
 }
 #endif
 )";
@@ -51,8 +56,8 @@ void main() {
     vec3 normal = aNormal;
 #ifdef VERTEX_ANIMATION
     position = mix(BakedPosition(iParams.x), BakedPosition(iParams.y), iParams.z);
-    vec3 n0 = texelFetch(_NormTex, ivec2(gl_VertexID, int(iParams.x)), 0).rgb;
-    vec3 n1 = texelFetch(_NormTex, ivec2(gl_VertexID, int(iParams.y)), 0).rgb;
+    vec3 n0 = texelFetch(_NormTex, BakedTexel(iParams.x), 0).rgb;
+    vec3 n1 = texelFetch(_NormTex, BakedTexel(iParams.y), 0).rgb;
     normal = mix(n0, n1, iParams.z) * 2.0 - 1.0;
 #endif
     vec4 world = InstanceModel() * vec4(position, 1.0);
