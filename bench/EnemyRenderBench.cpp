@@ -1,15 +1,17 @@
 // Frame time of a battle board at 1600 x 720 with 100 and 1,000 walking enemies of mixed kinds,
 // drawn baked (one vertex-animated mesh an enemy) against part by part (each model's primitives
-// posed by an Animator). Prints, per case, the median and p99 frame time, the main thread's CPU
-// time per frame, and the draw calls (shadow ones among them) and triangles of a frame.
+// posed by an Animator). Prints, per case, the median and p99 frame time, the main thread's and the
+// whole process's CPU time per frame (the second holds the rasteriser's threads, and says more than
+// the wall clock on a busy machine), and the draw calls (shadow ones among them) and triangles.
 //
 //   bench_EnemyRenderBench [--frames N] [--case NAME] [--enemies N] [--busy 1] [--shot DIR]
 //
 // Cases: "parts"; "baked" (the shipped coarse bakes); "baked-full" (full-detail bakes made at
-// start); "baked-no-shadow" (coarse, enemies cast no shadow). --shot saves the last frame of each
-// case as DIR/<case>-<enemies>.png; --busy 1 has every enemy flinch or attack every two seconds
-// or so. llvmpipe shades vertices on the main thread, so its CPU time
-// shows the vertex cost; LP_NUM_THREADS sets the rasteriser's threads.
+// start); "baked-no-shadow" (coarse, enemies cast no shadow); "s2" (the full battle: the baked
+// enemies, 100 units of every fighting family from their templates, 300 projectiles in flight). --shot saves
+// the last frame of each case as DIR/<case>-<enemies>.png; --busy 1 has every enemy flinch or attack every
+// two seconds or so. llvmpipe shades vertices on the main thread, so its CPU time shows the vertex cost;
+// LP_NUM_THREADS sets the rasteriser's threads.
 #include <time.h>
 
 #include <algorithm>
@@ -35,12 +37,15 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameComponents.h"
+#include "game/data/TowerKind.h"
 #include "game/data/VectorExtensions.h"
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/stages/GameContext.h"
 #include "game/terrain/CameraView.h"
 #include "game/terrain/StageView.h"
 #include "game/terrain/TerrainReader.h"
+#include "game/towers/ProjectileView.h"
+#include "game/towers/TowerView.h"
 
 namespace {
 
@@ -92,14 +97,80 @@ public:
     }
 };
 
+// Flies its object from a unit to a point of the route and starts again, as shots do.
+class Flyer : public Engine::Component {
+public:
+    glm::vec3 from{0.0f}, to{0.0f};
+    float at = 0, seconds = 1;
+    void Update() override {
+        at += Engine::Time::deltaTime / seconds;
+        at -= std::floor(at);
+        glm::vec3 position = from + (to - from) * at;
+        position.y += 0.8f + std::sin(at * 3.14159f);
+        transform().SetPosition(position);
+        transform().SetEulerAngles(Project::VectorExtensions::GetEulerAnglesInYPlane(from, to));
+    }
+};
+
+// Their templates as a battle shows them, with the behaviour switched off: only the looks count.
+template <typename View>
+GameObject& Still(const std::string& path, glm::vec3 at) {
+    GameObject& object = Engine::Instantiate(path);
+    object.transform().SetPosition(at);
+    if (auto* view = object.GetComponent<View>()) {
+        view->SetEnabled(false);
+    }
+    return object;
+}
+
+// 100 units on the board's foundations and then on free land, every fighting family by turns, and
+// 300 shots flying from them to the routes.
+void PlaceUnits(const Project::TerrainData& terrain) {
+    std::vector<glm::ivec2> tiles = terrain.foundations;
+    std::vector<glm::ivec2> taken = terrain.walkables;
+    for (const auto& route : terrain.routes) {
+        taken.insert(taken.end(), route.begin(), route.end());
+    }
+    taken.insert(taken.end(), terrain.foundations.begin(), terrain.foundations.end());
+    for (const glm::ivec2& land : terrain.lands) {
+        if (std::find(taken.begin(), taken.end(), land) == taken.end() && (land.x + land.y) % 2 == 0) {
+            tiles.push_back(land);
+        }
+    }
+    std::vector<std::string> kinds;
+    for (const auto& member : Project::EnumMembers<Project::TowerKind>::list) {
+        const std::string kind(member.name);
+        if (kind.rfind("Farm", 0) != 0 && Engine::Templates::Exists("Prefabs/Game/Tower/TowerView_" + kind)) {
+            kinds.push_back(kind);
+        }
+    }
+    std::vector<glm::vec3> units;
+    for (size_t i = 0; i < tiles.size() && units.size() < 100; ++i) {
+        const glm::vec3 at = Project::VectorExtensions::ToVector3InYPlaneScaled(tiles[i]);
+        Still<Project::TowerView>("Prefabs/Game/Tower/TowerView_" + kinds[(i * 7) % kinds.size()], at);
+        units.push_back(at);
+    }
+    const char* const shots[] = {"ProjectileView_Bullet", "ProjectileView_Shell", "ProjectileView_Toast",
+                                 "ProjectileView_Knife"};
+    const auto& route = terrain.routes.front();
+    for (int i = 0; i < 300 && !units.empty(); ++i) {
+        auto& shot = Still<Project::ProjectileView>(std::string("Prefabs/Game/Ammo/") + shots[i % 4], {});
+        auto& flyer = shot.AddComponent<Flyer>();
+        flyer.from = units[size_t(i) % units.size()];
+        flyer.to = Project::VectorExtensions::ToVector3InYPlaneScaled(route[size_t(i * 13) % route.size()]);
+        flyer.at = float(i % 17) / 17.0f;
+        flyer.seconds = 0.6f + float(i % 5) * 0.1f;
+    }
+}
+
 struct Figures {
-    double medianMs = 0, p99Ms = 0, cpuMs = 0;
+    double medianMs = 0, p99Ms = 0, cpuMs = 0, allCpuMs = 0;
     int drawCalls = 0, shadowDrawCalls = 0, triangles = 0;
 };
 
-double ThreadCpuMs() {
+double CpuMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
@@ -224,18 +295,22 @@ Figures Run(const std::string& mode, int enemies, int frames, const char* shotDi
     camera.SetData(terrain, stage.cameraZoomValue, stage.cameraCenter, stage.cameraRange,
                    stage.cameraFirstPosition);
     GameObject& wave = GameObject::Create("Wave");
-    PlaceWave(terrain, mode, enemies, wave);
+    PlaceWave(terrain, mode == "s2" ? "baked" : mode, enemies, wave);
+    if (mode == "s2") {
+        PlaceUnits(terrain);
+    }
     for (int i = 0; i < 30; ++i) {
         app.RunFrame();
     }
     std::vector<double> wall;
-    double cpu = 0;
+    double cpu = 0, allCpu = 0;
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = ThreadCpuMs();
+        const double cpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID), allCpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         app.RunFrame();
         graphics->renderer().Finish();
-        cpu += ThreadCpuMs() - cpuStart;
+        cpu += CpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
+        allCpu += CpuMs(CLOCK_PROCESS_CPUTIME_ID) - allCpuStart;
         wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -244,6 +319,7 @@ Figures Run(const std::string& mode, int enemies, int frames, const char* shotDi
     figures.medianMs = wall[wall.size() / 2];
     figures.p99Ms = wall[std::min(wall.size() - 1, wall.size() * 99 / 100)];
     figures.cpuMs = cpu / frames;
+    figures.allCpuMs = allCpu / frames;
     const auto& stats = graphics->renderer().stats();
     figures.drawCalls = stats.drawCalls;
     figures.shadowDrawCalls = stats.shadowDrawCalls;
@@ -259,7 +335,7 @@ Figures Run(const std::string& mode, int enemies, int frames, const char* shotDi
 
 int main(int argc, char** argv) {
     int frames = 600;
-    std::vector<std::string> cases = {"parts", "baked", "baked-full", "baked-no-shadow"};
+    std::vector<std::string> cases = {"parts", "baked", "baked-full", "baked-no-shadow", "s2"};
     std::vector<int> counts = {100, 1000};
     const char* shotDir = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -279,13 +355,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("%-16s %7s %10s %10s %12s %6s %7s %10s\n", "case", "enemies", "median ms", "p99 ms",
-                "main cpu ms", "calls", "shadow", "triangles");
+    std::printf("%-16s %7s %10s %10s %12s %11s %6s %7s %10s\n", "case", "enemies", "median ms", "p99 ms",
+                "main cpu ms", "all cpu ms", "calls", "shadow", "triangles");
     for (const std::string& mode : cases) {
         for (int enemies : counts) {
             const Figures f = Run(mode, enemies, frames, shotDir);
-            std::printf("%-16s %7d %10.2f %10.2f %12.2f %6d %7d %10d\n", mode.c_str(), enemies, f.medianMs,
-                        f.p99Ms, f.cpuMs, f.drawCalls, f.shadowDrawCalls, f.triangles);
+            std::printf("%-16s %7d %10.2f %10.2f %12.2f %11.2f %6d %7d %10d\n", mode.c_str(), enemies,
+                        f.medianMs, f.p99Ms, f.cpuMs, f.allCpuMs, f.drawCalls, f.shadowDrawCalls,
+                        f.triangles);
             std::fflush(stdout);
         }
     }

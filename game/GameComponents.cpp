@@ -3,11 +3,9 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIComponentFields.h"
 #include "game/battle/BattleComponents.h"
-#include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/ui/UIHelperFields.h"
 #include "game/screens/battle/BattleScreens.h"
@@ -21,8 +19,6 @@ namespace Project {
 
 void RegisterGameComponents() {
     Orvane::Core::UIHelperFields::RegisterAll();
-    Engine::ComponentRegistry::Register<CustomAnimationBakedAnimator>("CustomAnimationBakedAnimator",
-                                                                      &CustomAnimationBakedAnimator::Bind);
     RegisterBattleComponents();
     RegisterBattleScreens();
     TerrainViews::Register();

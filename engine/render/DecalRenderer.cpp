@@ -101,26 +101,11 @@ std::shared_ptr<Texture> MakeShapes() {
 }  // namespace
 
 DecalRenderer::DecalRenderer(const std::string& shaderHeader)
-    : program("Decal", shaderHeader, "", decalVertex, decalFragment), shapes(MakeShapes()) {
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &buffer);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
-}
-
-DecalRenderer::~DecalRenderer() {
-    glDeleteBuffers(1, &buffer);
-    glDeleteVertexArrays(1, &vao);
-}
+    : program("Decal", shaderHeader, "", decalVertex, decalFragment),
+      shapes(MakeShapes()),
+      vertexArray(sizeof(Vertex), {{0, 3, offsetof(Vertex, position)},
+                                   {1, 2, offsetof(Vertex, uv)},
+                                   {2, 4, offsetof(Vertex, color)}}) {}
 
 bool DecalRenderer::Changed() {
     now.clear();
@@ -155,9 +140,7 @@ void DecalRenderer::Rebuild() {
             }
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_DYNAMIC_DRAW);
+    vertexArray.Fill(vertices.data(), vertices.size() * sizeof(Vertex), false);
     uploaded = static_cast<int>(vertices.size());
 }
 
@@ -191,7 +174,7 @@ void DecalRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& light, 
     glBindTexture(GL_TEXTURE_2D, gpu.Texture(shapes));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, light.shadowMap);
-    glBindVertexArray(vao);
+    vertexArray.Bind();
     {
         const DriverAllocations driver;
         glDrawArrays(GL_TRIANGLES, 0, uploaded);

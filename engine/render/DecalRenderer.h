@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/StreamVertexArray.h"
 
 namespace Engine {
 
@@ -31,7 +32,6 @@ struct DecalLighting {
 class DecalRenderer {
 public:
     explicit DecalRenderer(const std::string& shaderHeader);
-    ~DecalRenderer();
     DecalRenderer(const DecalRenderer&) = delete;
     DecalRenderer& operator=(const DecalRenderer&) = delete;
 
@@ -54,7 +54,7 @@ private:
 
     GlProgram program;
     std::shared_ptr<Texture> shapes;
-    uint32_t vao = 0, buffer = 0;
+    StreamVertexArray vertexArray;
     std::vector<Vertex> vertices;
     std::vector<Seen> seen, now;
     int uploaded = -1;  // vertices in the buffer; -1 before the first upload

@@ -1,11 +1,13 @@
 #include "engine/render/DrawQueue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <map>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -17,6 +19,9 @@
 namespace Engine {
 
 namespace {
+
+// How far, in pixels, the stand-in of a vertex-animated figure may stray from it where it is drawn.
+constexpr float kMovingTolerancePixels = 3.0f;
 
 struct KeyFields {
     const Mesh* mesh;
@@ -98,13 +103,12 @@ bool Refresh(const MeshRenderer& renderer, DrawQueue::RendererCache& cache) {
         cache.materialRevision = material->revision();
         cache.clipStart = material->GetFloat("_DT");
         cache.clipLength = material->GetFloat("_Length");
-        // The rows of the clip and whether it holds its end, packed for the shader: the magnitude
-        // less one is first row * 4096 + rows (0: the whole texture), negative holds.
-        const float rows = material->GetFloat("_Rows") > 0
-                               ? material->GetFloat("_FirstRow") * 4096.0f + material->GetFloat("_Rows")
-                               : 0.0f;
-        cache.clipRows = material->GetFloat("_Hold") > 0.5f ? -(rows + 1.0f) : rows + 1.0f;
+        cache.clipRows = std::max(0, static_cast<int>(material->GetFloat("_Rows")));
+        cache.clipFirstRow =
+            cache.clipRows > 0 ? std::max(0, static_cast<int>(material->GetFloat("_FirstRow"))) : 0;
+        cache.clipHolds = material->GetFloat("_Hold") > 0.5f;
         const Texture* positions = material->GetTexture("_PosTex").get();
+        cache.textureRows = positions ? positions->height() : 0;
         const Texture* normals = material->GetTexture("_NormTex").get();
         if (positions != cache.positionTexture || normals != cache.normalTexture) {
             cache.positionTexture = positions;
@@ -150,6 +154,30 @@ bool Refresh(const MeshRenderer& renderer, DrawQueue::RendererCache& cache) {
     return true;
 }
 
+// The two rows of the baked pose texture an instance shows and how far between them it is, worked
+// out once an instance here rather than at every vertex.
+glm::vec3 PoseRows(const DrawQueue::RendererCache& cache, float time) {
+    if (cache.textureRows < 1) {
+        return glm::vec3(0.0f);
+    }
+    int rows = cache.clipRows, first = cache.clipFirstRow;
+    if (rows < 1) {
+        rows = cache.textureRows;
+        first = 0;
+    }
+    float phase = 0.0f;
+    if (cache.clipLength < 0.0f) {
+        phase = std::clamp(cache.clipStart, 0.0f, 1.0f);
+    } else if (cache.clipLength > 0.0f) {
+        const float passes = (time - cache.clipStart) / cache.clipLength;
+        phase = cache.clipHolds ? std::clamp(passes, 0.0f, 1.0f) : passes - std::floor(passes);
+    }
+    const float frame = float(first) + phase * float(rows - 1);
+    const float row0 = std::min(std::floor(frame), float(cache.textureRows - 1));
+    const float row1 = std::min(row0 + 1.0f, float(cache.textureRows - 1));
+    return {row0, row1, frame - row0};
+}
+
 }  // namespace
 
 void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
@@ -190,8 +218,10 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         const glm::vec4 clip = viewProjection * glm::vec4(cache.centre, 1.0f);
         const std::shared_ptr<const Mesh>* mesh = &cache.filter->mesh;
         int key = cache.key;
+        // A figure in motion (a baked clip) hides a coarser outline than a still shape does.
+        const float tolerance = cache.positionTexture ? kMovingTolerancePixels : 1.0f;
         if (cache.lowDetailMesh && clip.w > 0.0f &&
-            (*mesh)->lowDetailError * cache.scale * pixelsPerUnit < clip.w) {
+            (*mesh)->lowDetailError * cache.scale * pixelsPerUnit < clip.w * tolerance) {
             mesh = &(*mesh)->lowDetail;
             key = cache.lowDetailKey;
         }
@@ -243,6 +273,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         instanceList.resize(total);
     }
     instanceCount = total;
+    const float time = Time::timeSinceLevelLoad;
     auto write = [&](const Visible& item, size_t at) {
         const RendererCache& cache = item.renderer->drawCache;
         const Color& color = cache.material->color;
@@ -250,8 +281,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         data.model = cache.model;
         data.normal = cache.normal;
         data.color = {color.r, color.g, color.b, color.a};
-        data.params = {cache.clipStart, cache.clipLength, item.renderer->receiveShadows ? 1.0f : 0.0f,
-                       cache.clipRows};
+        data.params = glm::vec4(PoseRows(cache, time), item.renderer->receiveShadows ? 1.0f : 0.0f);
     };
     for (const Visible& item : visible) {
         write(item, cursor[groupOfKey[item.key]]++);

@@ -45,7 +45,11 @@ public:
         const Texture* positionTexture = nullptr;
         const Texture* normalTexture = nullptr;
         bool transparent = false;
-        float clipStart = 0.0f, clipLength = 0.0f, clipRows = 1.0f;
+        // The baked clip: its start time and the length of one pass (negative: the clock stands at the
+        // phase in clipStart), its rows of the pose texture (0: all), and whether a one-shot holds its end.
+        float clipStart = 0.0f, clipLength = 0.0f;
+        int clipFirstRow = 0, clipRows = 0, textureRows = 0;
+        bool clipHolds = false;
         uint32_t keyEpoch = ~0u;
         int key = -1, lowDetailKey = -1;  // -1: nothing to draw
         uint32_t worldRevision = ~0u;
@@ -58,8 +62,8 @@ public:
     // Collects the renderers inside the six planes of `viewProjection`; the shadow pass takes only
     // opaque shadow casters. A length L at clip depth w spans L * pixelsPerUnit / w pixels (w is 1
     // for the light's orthographic view); meshes whose low-detail variant strays by less than a
-    // pixel draw that variant. Transparent renderers draw one by one far to near in view depth,
-    // runs of neighbours with one key sharing a draw.
+    // pixel (three for vertex-animated figures) draw that variant. Transparent renderers draw one by one far
+    // to near in view depth, runs of neighbours with one key sharing a draw.
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
                float pixelsPerUnit);
 

@@ -31,16 +31,16 @@ GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
 }  // namespace
 
 GlProgram::GlProgram(std::string name, const std::string& header, const std::string& defines,
-                     const char* vertex, const char* fragment)
+                     const char* vertex, const char* fragment, const char* sharedVertex)
     : label(std::move(name)) {
     std::string log;
-    program = Link(header, defines, vertex, fragment, log);
+    program = Link(header, defines + sharedVertex + vertex, defines + fragment, log);
     built = program != 0;
     if (!built) {
         Log::Error("Shader " + label + " failed to build, drawing it magenta: " + log);
         std::string ignored;
-        program =
-            Link(header, "", ShaderSources::placeholderVertex, ShaderSources::placeholderFragment, ignored);
+        program = Link(header, std::string(ShaderSources::instanceVertex) + ShaderSources::placeholderVertex,
+                       ShaderSources::placeholderFragment, ignored);
     }
 }
 
@@ -50,10 +50,10 @@ GlProgram::~GlProgram() {
     }
 }
 
-GLuint GlProgram::Link(const std::string& header, const std::string& defines, const char* vertex,
-                       const char* fragment, std::string& log) {
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, header + defines + vertex, log);
-    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, header + defines + fragment, log);
+GLuint GlProgram::Link(const std::string& header, const std::string& vertex, const std::string& fragment,
+                       std::string& log) {
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, header + vertex, log);
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, header + fragment, log);
     if (!vs || !fs) {
         glDeleteShader(vs);
         glDeleteShader(fs);

@@ -13,9 +13,10 @@ namespace Engine {
 // the driver's log once and draws magenta instead.
 class GlProgram {
 public:
-    // `header` is the version line and precision statements of the context; `defines` go after it.
+    // `header` is the version line and precision statements of the context; `defines` go after it,
+    // then in the vertex stage `sharedVertex`, a part several programs begin with, then `vertex`.
     GlProgram(std::string name, const std::string& header, const std::string& defines, const char* vertex,
-              const char* fragment);
+              const char* fragment, const char* sharedVertex = "");
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -32,8 +33,8 @@ public:
     void Set(const char* uniform, const glm::mat4& value);
 
 private:
-    uint32_t Link(const std::string& header, const std::string& defines, const char* vertex,
-                  const char* fragment, std::string& log);
+    uint32_t Link(const std::string& header, const std::string& vertex, const std::string& fragment,
+                  std::string& log);
 
     std::string label;
     uint32_t program = 0;

@@ -17,6 +17,7 @@ struct Vertex {
     glm::vec3 normal;
     glm::vec2 uv;
     uint8_t color[4];
+    float source;  // index in the mesh
 };
 
 uint8_t ToByte(float value) {
@@ -59,6 +60,18 @@ void GpuResources::BindInstances(size_t byteOffset) const {
     glEnableVertexAttribArray(12);
     glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(InstanceData, params)));
     glVertexAttribDivisor(12, 1);
+}
+
+size_t GpuResources::UploadInstances(const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    if (instanceCursor + bytes > instanceCapacity) {
+        instanceCapacity = std::max(instanceCapacity * 2, instanceCursor + bytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    const size_t at = instanceCursor;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), data);
+    instanceCursor += bytes;
+    return at;
 }
 
 GpuResources::GpuResources() {
@@ -135,6 +148,9 @@ const GpuResources::GpuMesh& GpuResources::Mesh(const std::shared_ptr<const Engi
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glEnableVertexAttribArray(13);
+        glVertexAttribPointer(13, 1, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, source)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.gpu.indexBuffer);
         BindInstances(0);
         glBindVertexArray(0);
@@ -149,10 +165,34 @@ const GpuResources::GpuMesh& GpuResources::Mesh(const std::shared_ptr<const Engi
     return found->second.gpu;
 }
 
+// Only the vertices the triangles use go up, in the order they are first used: the rasteriser shades
+// every vertex between the lowest and the highest index of a draw, so a stand-in over some of its
+// mesh's vertices would pay for all of them. Each keeps its index in the mesh for the baked clips.
 void GpuResources::Upload(const Engine::Mesh& mesh, GpuMesh& gpu) {
-    std::vector<Vertex> vertices(mesh.positions.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        Vertex& v = vertices[i];
+    constexpr uint32_t unused = ~0u;
+    std::vector<uint32_t> slot(mesh.positions.size(), unused);
+    std::vector<uint32_t> order, indices;
+    order.reserve(mesh.positions.size());
+    indices.reserve(mesh.indices.size());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t* corner = &mesh.indices[t];
+        // A triangle naming a vertex the mesh lacks is left out rather than read past the buffer.
+        if (std::max({corner[0], corner[1], corner[2]}) >= slot.size()) {
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (slot[corner[k]] == unused) {
+                slot[corner[k]] = static_cast<uint32_t>(order.size());
+                order.push_back(corner[k]);
+            }
+            indices.push_back(slot[corner[k]]);
+        }
+    }
+    std::vector<Vertex> vertices(order.size());
+    for (size_t k = 0; k < vertices.size(); ++k) {
+        const size_t i = order[k];
+        Vertex& v = vertices[k];
+        v.source = static_cast<float>(i);
         v.position = mesh.positions[i];
         v.normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
         v.uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
@@ -166,10 +206,10 @@ void GpuResources::Upload(const Engine::Mesh& mesh, GpuMesh& gpu) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    gpu.indexCount = static_cast<int>(mesh.indices.size());
+    gpu.indexCount = static_cast<int>(indices.size());
 }
 
 void GpuResources::Free(const GpuMesh& gpu) {

@@ -27,9 +27,12 @@ public:
     // The GL name of the texture (the white one for null).
     uint32_t Texture(const std::shared_ptr<Engine::Texture>& texture);
     const GpuMesh& Mesh(const std::shared_ptr<const Engine::Mesh>& mesh);
-    // The buffer of per-instance data shared by every mesh; BindInstances points attribute locations
-    // 4 to 12 of the bound vertex array at the data starting at `byteOffset`.
-    uint32_t instanceBuffer() const { return instances; }
+    // The buffer of per-instance data shared by every mesh. Each pass of a frame writes after the
+    // one before, so no draw waits on data still being read; the buffer is only reallocated to grow.
+    // UploadInstances returns the byte offset its data landed at; BindInstances points attribute
+    // locations 4 to 12 of the bound vertex array at the data starting at `byteOffset`.
+    void StartInstanceFrame() { instanceCursor = 0; }
+    size_t UploadInstances(const void* data, size_t bytes);
     void BindInstances(size_t byteOffset) const;
     void Collect();
 
@@ -50,6 +53,7 @@ private:
     std::unordered_map<uint32_t, MeshEntry> meshes;
     uint32_t nextMeshHandle = 1;
     uint32_t instances = 0;
+    size_t instanceCapacity = 0, instanceCursor = 0;
 };
 
 }  // namespace Engine

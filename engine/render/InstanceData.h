@@ -9,8 +9,7 @@ struct InstanceData {
     glm::mat4 model;
     glm::mat3 normal;
     glm::vec4 color;
-    glm::vec4 params;  // clip start time, clip length, receives shadows, clip rows and hold
-                       // (DrawQueue packs them)
+    glm::vec4 params;  // the two baked pose rows shown and their blend; receives shadows
 };
 
 }  // namespace Engine

@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/Light.h"
@@ -24,6 +23,8 @@
 namespace Engine {
 
 namespace {
+
+constexpr const char* kAnimated = "#define VERTEX_ANIMATION 1\n";
 
 std::string HeaderFor(bool gles) {
     if (gles) {
@@ -85,21 +86,26 @@ Renderer::Renderer(RendererOptions options)
     : settings(options),
       gles(!epoxy_is_desktop_gl()),
       header(HeaderFor(gles)),
-      lit("Standard", header, "", ShaderSources::litVertex, ShaderSources::litFragment),
-      litAnimated("VertexAnimation", header, "#define VERTEX_ANIMATION 1\n", ShaderSources::litVertex,
-                  ShaderSources::litFragment),
-      shadow("Shadow", header, "", ShaderSources::shadowVertex, ShaderSources::shadowFragment),
-      shadowAnimated("ShadowVertexAnimation", header, "#define VERTEX_ANIMATION 1\n",
-                     ShaderSources::shadowVertex, ShaderSources::shadowFragment),
+      lit("Standard", header, "", ShaderSources::litVertex, ShaderSources::litFragment,
+          ShaderSources::instanceVertex),
+      litAnimated("VertexAnimation", header, kAnimated, ShaderSources::litVertex, ShaderSources::litFragment,
+                  ShaderSources::instanceVertex),
+      shadow("Shadow", header, "", ShaderSources::shadowVertex, ShaderSources::shadowFragment,
+             ShaderSources::instanceVertex),
+      shadowAnimated("ShadowVertexAnimation", header, kAnimated, ShaderSources::shadowVertex,
+                     ShaderSources::shadowFragment, ShaderSources::instanceVertex),
       effect("Effect", header, "", ShaderSources::effectVertex, ShaderSources::effectFragment),
       post("Post", header, PostDefines(settings.fxaa, true), ShaderSources::postVertex,
            ShaderSources::postFragment),
       postUngraded("PostUngraded", header, PostDefines(settings.fxaa, false), ShaderSources::postVertex,
                    ShaderSources::postFragment),
       placeholder("Placeholder", header, "", ShaderSources::placeholderVertex,
-                  ShaderSources::placeholderFragment),
+                  ShaderSources::placeholderFragment, ShaderSources::instanceVertex),
       uiRenderer(header),
       decalRenderer(header),
+      effectVertices(sizeof(EffectVertex), {{0, 3, offsetof(EffectVertex, position)},
+                                            {2, 2, offsetof(EffectVertex, uv)},
+                                            {3, 4, offsetof(EffectVertex, color)}}),
       softDot(MakeSoftDot()) {
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -119,30 +125,13 @@ Renderer::Renderer(RendererOptions options)
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    glGenVertexArrays(1, &effectVao);
-    glGenBuffers(1, &effectBuffer);
-    glBindVertexArray(effectVao);
-    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(EffectVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(EffectVertex, position)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(EffectVertex, color)));
     glGenVertexArrays(1, &emptyVao);
-    glBindVertexArray(0);
 }
 
 Renderer::~Renderer() {
     sceneTarget.reset();
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteTextures(1, &shadowTexture);
-    glDeleteBuffers(1, &effectBuffer);
-    glDeleteVertexArrays(1, &effectVao);
     glDeleteVertexArrays(1, &emptyVao);
 }
 
@@ -158,6 +147,7 @@ RenderTexture& Renderer::SceneTarget(int width, int height) {
 void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camera, RenderTexture* target) {
     frameStats.Reset();
     gpu.Collect();
+    gpu.StartInstanceFrame();
     if (target) {
         width = target->width();
         height = target->height();
@@ -243,8 +233,9 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow,
-                TexelsPerUnit(lightViewProj, settings.shadowMapSize));
+    // Every caster with a stand-in casts the stand-in: the soft filter hides its coarseness, and the
+    // map is often finer than the screen, which would otherwise pick full detail for it.
+    queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow, 0.0f);
     DrawGroups(queue, true, lightViewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -287,7 +278,6 @@ void Renderer::SetLitUniforms(GlProgram& program, bool isLit) {
     program.Set("uShadowMap", 1);
     program.Set("_PosTex", 2);
     program.Set("_NormTex", 3);
-    program.Set("uTime", Time::timeSinceLevelLoad);
 }
 
 void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm::mat4& viewProj) {
@@ -295,9 +285,7 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
     if (instances.empty()) {
         return;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
-                 instances.data(), GL_STREAM_DRAW);
+    const size_t base = gpu.UploadInstances(instances.data(), instances.size() * sizeof(InstanceData));
     bool blending = false;
     for (const DrawQueue::Group& group : drawQueue.groups()) {
         const GpuResources::GpuMesh& mesh = gpu.Mesh(group.mesh);
@@ -309,8 +297,6 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         program->Use();
         program->Set("uViewProj", viewProj);
         if (animated) {
-            // The shadow pass sets no lit uniforms, yet its poses come from the same clip and clock.
-            program->Set("uTime", Time::timeSinceLevelLoad);
             program->Set("_PosTex", 2);
             program->Set("_BoundsMin", group.material->GetVector("_BoundsMin"));
             program->Set("_BoundsSize", group.material->GetVector("_BoundsSize", glm::vec4(1.0f)));
@@ -338,7 +324,7 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
             }
         }
         glBindVertexArray(mesh.vao);
-        gpu.BindInstances(group.firstInstance * sizeof(InstanceData));
+        gpu.BindInstances(base + group.firstInstance * sizeof(InstanceData));
         const DriverAllocations driver;
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(group.instanceCount));
@@ -389,8 +375,6 @@ void Renderer::DrawEffects(Camera& camera, const glm::mat4& viewProj) {
     effect.Set("uViewProj", viewProj);
     effect.Set("uMainTex", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(effectVao);
-    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer);
     for (const EffectBatch& batch : effectBatches) {
         if (batch.additive) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -398,8 +382,7 @@ void Renderer::DrawEffects(Camera& camera, const glm::mat4& viewProj) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         glBindTexture(GL_TEXTURE_2D, gpu.Texture(batch.texture));
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(EffectVertex)),
-                     batch.vertices.data(), GL_STREAM_DRAW);
+        effectVertices.Fill(batch.vertices.data(), batch.vertices.size() * sizeof(EffectVertex), true);
         const DriverAllocations driver;
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
         ++frameStats.drawCalls;

@@ -13,6 +13,7 @@
 #include "engine/render/GpuResources.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/StreamVertexArray.h"
 #include "engine/render/UIDrawList.h"
 #include "engine/render/UIRenderer.h"
 
@@ -68,10 +69,11 @@ private:
     GlProgram lit, litAnimated, shadow, shadowAnimated, effect, post, postUngraded, placeholder;
     UIRenderer uiRenderer;
     DecalRenderer decalRenderer;
+    StreamVertexArray effectVertices;
     DrawQueue queue;
     std::unique_ptr<RenderTexture> sceneTarget;
     uint32_t shadowFramebuffer = 0, shadowTexture = 0;
-    uint32_t effectVao = 0, effectBuffer = 0, emptyVao = 0;
+    uint32_t emptyVao = 0;
     std::shared_ptr<Texture> softDot;
     std::vector<EffectBatch> effectBatches;
     std::set<std::string> reportedShaders;

@@ -2,102 +2,83 @@
 
 namespace Engine::ShaderSources {
 
-const char* const litVertex = R"(
+const char* const instanceVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
+// x, y: the two rows of the baked pose shown, z: how far between them, w: receives shadows.
+layout(location = 12) in vec4 iParams;
+uniform mat4 uViewProj;
+
+mat4 InstanceModel() {
+    return mat4(iModel0, iModel1, iModel2, iModel3);
+}
+
+#ifdef VERTEX_ANIMATION
+layout(location = 13) in float aSource;  // the vertex's index in its mesh: its column of the bake
+uniform sampler2D _PosTex;
+uniform vec4 _BoundsMin;
+uniform vec4 _BoundsSize;
+
+ivec2 BakedTexel(float row) {
+    return ivec2(int(aSource), int(row));
+}
+
+vec3 BakedPosition(float row) {
+    return _BoundsMin.xyz + texelFetch(_PosTex, BakedTexel(row), 0).rgb * _BoundsSize.xyz;
+}
+#endif
+)";
+
+const char* const litVertex = R"(
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
 layout(location = 8) in vec3 iNormal0;
 layout(location = 9) in vec3 iNormal1;
 layout(location = 10) in vec3 iNormal2;
 layout(location = 11) in vec4 iColor;
-layout(location = 12) in vec4 iParams;  // x: clip start time, y: clip length, z: receives shadows
-
-uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
-uniform float uShadowNormalOffset;
-uniform vec3 uLightDir;
 #ifdef VERTEX_ANIMATION
-uniform sampler2D _PosTex;
 uniform sampler2D _NormTex;
-uniform vec4 _BoundsMin;
-uniform vec4 _BoundsSize;
-uniform float uTime;
-// The texture row an instance shows, fractional between two frames. x is the start time and y the
-// length of one pass (negative: the clock stands at the phase in x); |w| - 1 is the clip's first
-// row * 4096 + its rows (0: every row), and a negative w holds a one-shot on its last row.
-float ClipRow(vec4 clip, int textureRows) {
-    float code = abs(clip.w) - 1.0;
-    float rows = mod(code, 4096.0);
-    float first = floor(code / 4096.0);
-    if (rows < 1.0) {
-        rows = float(textureRows);
-        first = 0.0;
-    }
-    float phase = 0.0;
-    if (clip.y < 0.0) {
-        phase = clamp(clip.x, 0.0, 1.0);
-    } else if (clip.y > 0.0) {
-        float passes = (uTime - clip.x) / clip.y;
-        phase = clip.w < 0.0 ? clamp(passes, 0.0, 1.0) : fract(passes);
-    }
-    return first + phase * (rows - 1.0);
-}
 #endif
 
-out vec3 vNormal;
+// The rasteriser shades vertices on one thread and pixels on all, so what can wait for the pixel
+// (normalising, the shadow-map position) does, and the outputs stay few.
+out vec4 vNormal;  // w: receives shadows
 out vec2 vUV;
 out vec4 vColor;
-out vec4 vShadowPos;
-out float vReceive;
 out vec3 vWorld;
 
 void main() {
     vec3 position = aPosition;
     vec3 normal = aNormal;
 #ifdef VERTEX_ANIMATION
-    ivec2 bakeSize = textureSize(_PosTex, 0);
-    float frame = ClipRow(iParams, bakeSize.y);
-    int row0 = int(floor(frame));
-    int row1 = min(row0 + 1, bakeSize.y - 1);
-    float blend = frame - float(row0);
-    int column = gl_VertexID;
-    vec3 p0 = texelFetch(_PosTex, ivec2(column, row0), 0).rgb;
-    vec3 p1 = texelFetch(_PosTex, ivec2(column, row1), 0).rgb;
-    position = _BoundsMin.xyz + mix(p0, p1, blend) * _BoundsSize.xyz;
-    vec3 n0 = texelFetch(_NormTex, ivec2(column, row0), 0).rgb;
-    vec3 n1 = texelFetch(_NormTex, ivec2(column, row1), 0).rgb;
-    normal = normalize(mix(n0, n1, blend) * 2.0 - 1.0);
+    position = mix(BakedPosition(iParams.x), BakedPosition(iParams.y), iParams.z);
+    vec3 n0 = texelFetch(_NormTex, BakedTexel(iParams.x), 0).rgb;
+    vec3 n1 = texelFetch(_NormTex, BakedTexel(iParams.y), 0).rgb;
+    normal = mix(n0, n1, iParams.z) * 2.0 - 1.0;
 #endif
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    mat3 normalMatrix = mat3(iNormal0, iNormal1, iNormal2);
-    vec4 world = model * vec4(position, 1.0);
-    vNormal = normalize(normalMatrix * normal);
+    vec4 world = InstanceModel() * vec4(position, 1.0);
+    vNormal = vec4(mat3(iNormal0, iNormal1, iNormal2) * normal, iParams.w);
     vUV = aUV;
     vColor = aColor * iColor;
-    vReceive = iParams.z;
     vWorld = world.xyz;
-    // Offsetting along the normal keeps lit faces free of shadow acne without peter-panning.
-    float slope = 1.0 - abs(dot(vNormal, uLightDir));
-    vShadowPos = uLightViewProj * vec4(world.xyz + vNormal * uShadowNormalOffset * (1.0 + slope), 1.0);
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const litFragment = R"(
-in vec3 vNormal;
+in vec4 vNormal;
 in vec2 vUV;
 in vec4 vColor;
-in vec4 vShadowPos;
-in float vReceive;
 in vec3 vWorld;
 
 uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProj;
+uniform float uShadowNormalOffset;
 uniform vec3 uLightDir;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -109,8 +90,11 @@ uniform float uLit;
 
 layout(location = 0) out vec4 fragColor;
 
-float ShadowFactor() {
-    vec3 coord = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+float ShadowFactor(vec3 normal) {
+    // Offsetting along the normal keeps lit faces free of shadow acne without peter-panning.
+    float slope = 1.0 - abs(dot(normal, uLightDir));
+    vec4 shadowPos = uLightViewProj * vec4(vWorld + normal * uShadowNormalOffset * (1.0 + slope), 1.0);
+    vec3 coord = shadowPos.xyz / shadowPos.w * 0.5 + 0.5;
     if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) {
         return 1.0;
     }
@@ -122,7 +106,7 @@ float ShadowFactor() {
     float lit = sum * 0.25;
     float distanceToCamera = length(vWorld - uCameraPosition);
     float fade = clamp((distanceToCamera - uShadowFade.x) / max(uShadowFade.y - uShadowFade.x, 0.001), 0.0, 1.0);
-    return mix(1.0, mix(1.0, lit, uShadowStrength), (1.0 - fade) * vReceive);
+    return mix(1.0, mix(1.0, lit, uShadowStrength), (1.0 - fade) * vNormal.w);
 }
 
 void main() {
@@ -131,56 +115,21 @@ void main() {
         fragColor = base;
         return;
     }
-    vec3 normal = normalize(vNormal);
+    vec3 normal = normalize(vNormal.xyz);
     float diffuse = max(dot(normal, uLightDir), 0.0);
-    float shadow = diffuse > 0.0 ? ShadowFactor() : 1.0;
+    float shadow = diffuse > 0.0 ? ShadowFactor(normal) : 1.0;
     vec3 light = uAmbient + uLightColor * diffuse * shadow;
     fragColor = vec4(base.rgb * light, base.a);
 }
 )";
 
 const char* const shadowVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 12) in vec4 iParams;
-uniform mat4 uViewProj;
-#ifdef VERTEX_ANIMATION
-uniform sampler2D _PosTex;
-uniform vec4 _BoundsMin;
-uniform vec4 _BoundsSize;
-uniform float uTime;
-// The texture row an instance shows, fractional between two frames. x is the start time and y the
-// length of one pass (negative: the clock stands at the phase in x); |w| - 1 is the clip's first
-// row * 4096 + its rows (0: every row), and a negative w holds a one-shot on its last row.
-float ClipRow(vec4 clip, int textureRows) {
-    float code = abs(clip.w) - 1.0;
-    float rows = mod(code, 4096.0);
-    float first = floor(code / 4096.0);
-    if (rows < 1.0) {
-        rows = float(textureRows);
-        first = 0.0;
-    }
-    float phase = 0.0;
-    if (clip.y < 0.0) {
-        phase = clamp(clip.x, 0.0, 1.0);
-    } else if (clip.y > 0.0) {
-        float passes = (uTime - clip.x) / clip.y;
-        phase = clip.w < 0.0 ? clamp(passes, 0.0, 1.0) : fract(passes);
-    }
-    return first + phase * (rows - 1.0);
-}
-#endif
 void main() {
     vec3 position = aPosition;
 #ifdef VERTEX_ANIMATION
-    ivec2 bakeSize = textureSize(_PosTex, 0);
-    int row = int(floor(ClipRow(iParams, bakeSize.y) + 0.5));
-    position = _BoundsMin.xyz + texelFetch(_PosTex, ivec2(gl_VertexID, row), 0).rgb * _BoundsSize.xyz;
+    position = BakedPosition(iParams.z < 0.5 ? iParams.x : iParams.y);
 #endif
-    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(position, 1.0);
+    gl_Position = uViewProj * InstanceModel() * vec4(position, 1.0);
 }
 )";
 
@@ -324,14 +273,8 @@ void main() {
 )";
 
 const char* const placeholderVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-uniform mat4 uViewProj;
 void main() {
-    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    gl_Position = uViewProj * InstanceModel() * vec4(aPosition, 1.0);
 }
 )";
 

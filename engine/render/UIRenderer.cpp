@@ -11,28 +11,11 @@
 namespace Engine {
 
 UIRenderer::UIRenderer(const std::string& shaderHeader)
-    : program("UI", shaderHeader, "", ShaderSources::uiVertex, ShaderSources::uiFragment) {
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &buffer);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, clip)));
-    glBindVertexArray(0);
-}
-
-UIRenderer::~UIRenderer() {
-    glDeleteBuffers(1, &buffer);
-    glDeleteVertexArrays(1, &vao);
-}
+    : program("UI", shaderHeader, "", ShaderSources::uiVertex, ShaderSources::uiFragment),
+      vertexArray(sizeof(Vertex), {{0, 2, offsetof(Vertex, position)},
+                                   {1, 2, offsetof(Vertex, uv)},
+                                   {2, 4, offsetof(Vertex, color)},
+                                   {3, 4, offsetof(Vertex, clip)}}) {}
 
 void UIRenderer::Draw(const UIDrawList& list, int width, int height, GpuResources& gpu, RenderStats& stats) {
     if (list.quads.empty()) {
@@ -79,10 +62,7 @@ void UIRenderer::Flush(int width, int height, RenderStats& stats) {
     program.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    vertexArray.Fill(vertices.data(), vertices.size() * sizeof(Vertex), true);
     {
         const DriverAllocations driver;
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/StreamVertexArray.h"
 #include "engine/render/UIAtlas.h"
 #include "engine/render/UIDrawList.h"
 
@@ -19,7 +20,6 @@ struct RenderStats;
 class UIRenderer {
 public:
     explicit UIRenderer(const std::string& shaderHeader);
-    ~UIRenderer();
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
@@ -36,7 +36,7 @@ private:
 
     GlProgram program;
     UIAtlas atlas;
-    uint32_t vao = 0, buffer = 0;
+    StreamVertexArray vertexArray;
     std::vector<Vertex> vertices;
     uint32_t batchTexture = 0;
 };

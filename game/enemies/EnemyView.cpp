@@ -21,6 +21,7 @@
 #include "game/data/GameDefinitons.h"
 #include "game/data/Master.h"
 #include "game/data/VectorExtensions.h"
+#include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyProjectileView.h"
 #include "game/enemies/IDamageDealer.h"
@@ -50,6 +51,11 @@ float Draw(IEnemyHost* host) {
     return value >= 1.0f ? 0.0f : value;
 }
 
+// The baked display the model is (none on a part-by-part model).
+CustomAnimationBakedAnimator* BakedDisplay(const Engine::Ref<Engine::Transform>& body) {
+    return body ? body->GetComponent<CustomAnimationBakedAnimator>() : nullptr;
+}
+
 float DrawRange(IEnemyHost* host, float min, float max) {
     return min + (max - min) * (host ? host->OutcomeValue() : Engine::Random::value());
 }
@@ -57,6 +63,9 @@ float DrawRange(IEnemyHost* host, float min, float max) {
 
 void EnemyView::Register() {
     Engine::ComponentRegistry::Register<EnemyView>("EnemyView", &EnemyView::Bind);
+    // What every kind wears: its baked display.
+    Engine::ComponentRegistry::Register<CustomAnimationBakedAnimator>("CustomAnimationBakedAnimator",
+                                                                      &CustomAnimationBakedAnimator::Bind);
 }
 
 void EnemyView::Bind(EnemyView& view, Engine::FieldReader& fields) {
@@ -219,7 +228,7 @@ void EnemyView::StartWalking() {
         agent->SetEnabled(true);
         agent->Warp(VectorExtensions::ToVector3InYPlaneScaled(route.front()));
         agent->ResetPath();
-        agent->SetSpeed(actualSpeed);
+        SetSpeed(actualSpeed);
         agent->SetDestination(VectorExtensions::ToVector3InYPlaneScaled(route[1]));
     }
     next = 1;
@@ -268,7 +277,7 @@ void EnemyView::FixedUpdate() {
         return;
     }
     if (agent->speed() != actualSpeed) {
-        agent->SetSpeed(actualSpeed);
+        SetSpeed(actualSpeed);
     }
     const glm::vec3 position = transform().position();
     status.distanceToDestination =
@@ -438,6 +447,9 @@ void EnemyView::Die() {
     if (agent) {
         agent->SetEnabled(false);
     }
+    if (auto* baked = BakedDisplay(body)) {
+        baked->ChangeAnimation("Death");
+    }
     const glm::vec3 position = transform().position();
     const glm::vec3 scatter(Engine::Random::Range(-0.3f, 0.3f), 0.0f, Engine::Random::Range(-0.3f, 0.3f));
     ShowEffect(enemyKind == EnemyKind::PiggyBank ? "MassCoin" : "Coin", position + scatter);
@@ -462,6 +474,9 @@ void EnemyView::Die() {
 // The throw leaves half a second later; an enemy that died meanwhile, or a unit that is gone, drops it.
 void EnemyView::Attack(Engine::Component& unit) {
     status.lastAttack = host ? host->GameNow() : Engine::Clock::Now();
+    if (auto* baked = BakedDisplay(body)) {
+        baked->ChangeAnimation("Attack");
+    }
     DelayedCall(throwDelaySeconds, [this, target = Engine::Ref<Engine::Component>(unit)] {
         Engine::Component* live = target.Get();
         if (!live || !IsActive() || !host) {
@@ -588,6 +603,14 @@ void EnemyView::ClearAttachedObject() {
     attachedObjects.clear();
 }
 
+// The walk clip keeps pace with the agent.
+void EnemyView::SetSpeed(float speed) {
+    agent->SetSpeed(speed);
+    if (auto* baked = BakedDisplay(body)) {
+        baked->SetFloat("WalkingSpeed", speed);
+    }
+}
+
 void EnemyView::Dispose() {
     if (!IsHandedOut()) {
         return;
@@ -598,6 +621,9 @@ void EnemyView::Dispose() {
     EndFreezeEffect();
     if (agent) {
         agent->SetEnabled(false);
+    }
+    if (auto* baked = BakedDisplay(body)) {
+        baked->ResetCR();
     }
     host = nullptr;
     ReusableView::Dispose();

@@ -43,7 +43,7 @@ public:
     static constexpr const char* prefabPrefix = "Prefabs/Game/Enemy/EnemyView_";
     // The root every kind shares when it has no template of its own, and where its model comes from.
     static constexpr const char* sharedRoot = "Prefabs/Game/Enemy/EnemyView";
-    static constexpr const char* modelPrefix = "Prefabs/Game/Enemy/Models/";
+    static constexpr const char* modelPrefix = "Prefabs/Game/Enemy/Baked/";
     static constexpr const char* placeholderModel = "Prefabs/Game/Enemy/Models/Placeholder";
     static constexpr float throwDelaySeconds = 0.5f;
     static constexpr float throwDistance = 100.0f;
@@ -122,6 +122,7 @@ public:
 private:
     void MeasureThickness();
     void FitToModel(Engine::Transform& model);
+    void SetSpeed(float speed);
     void ResetStatus();
     void StartWalking();
     void TickAilments(float seconds);

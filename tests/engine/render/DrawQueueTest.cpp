@@ -97,14 +97,18 @@ TEST_F(DrawQueueTest, ChangesToRendererMaterialMeshAndTransformAreSeen) {
     second.material = first.material;
     second.GetComponent<Engine::MeshFilter>()->mesh = Engine::Primitives::Get(PrimitiveKind::Sphere);
     first.material->color = Engine::Color(1, 0, 0);
-    first.material->SetFloat("_DT", 2.5f);
+    // A stopped clock halfway through a five-row pose texture: the instance shows row 2.
+    first.material->SetTexture("_PosTex", std::make_shared<Engine::Texture>(Engine::Image(4, 5)));
+    first.material->SetFloat("_Length", -1.0f);
+    first.material->SetFloat("_DT", 0.5f);
     first.transform().SetPosition({0, 0, 7});
     Build();
     ASSERT_EQ(queue.groups().size(), 1u);
     ASSERT_EQ(queue.instances().size(), 2u);
     EXPECT_EQ(queue.instances()[0].model[3].z, 7.0f);
     EXPECT_EQ(queue.instances()[1].color, glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(queue.instances()[1].params.x, 2.5f);
+    EXPECT_EQ(queue.instances()[1].params.x, 2.0f);
+    EXPECT_EQ(queue.instances()[1].params.z, 0.0f);
 
     second.gameObject().SetActive(false);
     Build();
@@ -136,3 +140,29 @@ TEST_F(DrawQueueTest, EnabledRendererListStaysExactUnderChurn) {
 }
 
 }  // namespace
+
+// A sphere whose stand-in strays by `pixels` where it stands: a still shape keeps its full detail
+// above one pixel, a vertex-animated figure up to three.
+TEST_F(DrawQueueTest, MovingFiguresTakeTheirStandInsSoonerThanStillShapes) {
+    const auto sphere = Engine::Primitives::Get(PrimitiveKind::Sphere);
+    ASSERT_TRUE(sphere->lowDetail);
+    auto& renderer = Shape(PrimitiveKind::Sphere, {0, 0, 10}, false);
+    const struct {
+        bool animated;
+        float pixels;
+        bool standIn;
+    } cases[] = {{false, 0.5f, true}, {false, 2.0f, false}, {true, 2.0f, true}, {true, 4.0f, false}};
+    for (const auto& c : cases) {
+        renderer.material->SetTexture(
+            "_PosTex", c.animated ? std::make_shared<Engine::Texture>(Engine::Image(4, 2)) : nullptr);
+        const float clipDepth = (camera->viewProjectionMatrix() * glm::vec4(0, 0, 10, 1)).w;
+        queue.Build(Engine::MeshRenderer::enabledRenderers(), camera->viewProjectionMatrix(),
+                    DrawQueue::Pass::Camera, c.pixels * clipDepth / sphere->lowDetailError);
+        ASSERT_EQ(queue.groups().size(), 1u);
+        EXPECT_EQ(queue.groups()[0].mesh == sphere->lowDetail, c.standIn)
+            << (c.animated ? "animated" : "still") << " at " << c.pixels << " pixels";
+    }
+    queue.Build(Engine::MeshRenderer::enabledRenderers(), camera->viewProjectionMatrix(),
+                DrawQueue::Pass::Shadow, 0.0f);
+    EXPECT_EQ(queue.groups()[0].mesh, sphere->lowDetail) << "the shadow map takes the stand-in";
+}

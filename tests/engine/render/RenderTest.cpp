@@ -10,6 +10,7 @@
 #include "engine/platform/GraphicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -181,37 +182,55 @@ TEST_F(RenderTest, RenderTextureHoldsAThumbnail) {
 
 namespace {
 
+// Two baked frames of a box's vertices, both moved 3 units along +X; bounds map 0..1 to -2..5. The
+// second mesh holds the box's vertices twice and draws only the second copy (as a stand-in uses
+// some of its mesh's vertices), whose columns are the moved ones.
 TEST_F(RenderTest, VertexAnimationPlaysTheBakedClip) {
     LookingDown(12).backgroundColor = Engine::Color::black();
-    // Two baked frames of the box's vertices, both moved 3 units along +X; bounds map 0..1 to -2..5.
     const auto box = Engine::Primitives::Get(Engine::PrimitiveKind::Box);
     const int count = static_cast<int>(box->positions.size());
-    Engine::Image positions(count, 2), normals(count, 2);
-    const glm::vec3 boundsMin(-2, -2, -2), boundsSize(7, 7, 7);
-    for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < count; ++i) {
-            const glm::vec3 p = (box->positions[i] + glm::vec3(3, 0, 0) - boundsMin) / boundsSize;
-            positions.SetPixel(i, row, Engine::Color(p.x, p.y, p.z));
-            const glm::vec3 n = box->normals[i] * 0.5f + 0.5f;
-            normals.SetPixel(i, row, Engine::Color(n.x, n.y, n.z));
-        }
+    auto twice = std::make_shared<Engine::Mesh>(*box);
+    twice->lowDetail = nullptr;
+    for (auto* list : {&twice->positions, &twice->normals}) {
+        list->insert(list->end(), list->begin(), list->end());
     }
-    auto& renderer = Shape(Engine::PrimitiveKind::Box, {0, 0, 0}, "VertexAnimation");
-    auto& material = *renderer.material;
-    material.SetTexture("_PosTex", std::make_shared<Engine::Texture>(positions));
-    material.SetTexture("_NormTex", std::make_shared<Engine::Texture>(normals));
-    material.SetVector("_BoundsMin", glm::vec4(boundsMin, 0));
-    material.SetVector("_BoundsSize", glm::vec4(boundsSize, 0));
-    material.SetFloat("_Length", 1.0f);
-    material.SetFloat("_DT", 0.0f);
-    RunFrames(2);
-    const Engine::Image frame = graphics->CaptureFrame();
-    const Engine::Camera& camera = *Engine::Camera::main();
-    const glm::vec3 moved = camera.WorldToScreenPoint({3, 0.5f, 0});
-    const glm::vec3 rest = camera.WorldToScreenPoint({0, 0.5f, 0});
-    // No light: the orange box shows in ambient light where the clip put it, on black elsewhere.
-    EXPECT_GT(frame.GetPixel(int(moved.x), int(moved.y)).r, 0.3f);
-    EXPECT_LT(frame.GetPixel(int(rest.x), int(rest.y)).r, 0.05f);
+    twice->uvs.insert(twice->uvs.end(), box->uvs.begin(), box->uvs.end());
+    twice->colors.insert(twice->colors.end(), box->colors.begin(), box->colors.end());
+    for (uint32_t& index : twice->indices) {
+        index += uint32_t(count);
+    }
+    const glm::vec3 boundsMin(-2, -2, -2), boundsSize(7, 7, 7);
+    for (const auto& mesh : {box, std::shared_ptr<const Engine::Mesh>(twice)}) {
+        const int columns = static_cast<int>(mesh->positions.size());
+        Engine::Image positions(columns, 2), normals(columns, 2);
+        for (int row = 0; row < 2; ++row) {
+            for (int i = 0; i < columns; ++i) {
+                const glm::vec3 shift(i + count >= columns ? 3.0f : 0.0f, 0, 0);
+                const glm::vec3 p = (mesh->positions[i] + shift - boundsMin) / boundsSize;
+                positions.SetPixel(i, row, Engine::Color(p.x, p.y, p.z));
+                const glm::vec3 n = mesh->normals[i] * 0.5f + 0.5f;
+                normals.SetPixel(i, row, Engine::Color(n.x, n.y, n.z));
+            }
+        }
+        auto& renderer = Shape(Engine::PrimitiveKind::Box, {0, 0, 0}, "VertexAnimation");
+        renderer.GetComponent<Engine::MeshFilter>()->mesh = mesh;
+        auto& material = *renderer.material;
+        material.SetTexture("_PosTex", std::make_shared<Engine::Texture>(positions));
+        material.SetTexture("_NormTex", std::make_shared<Engine::Texture>(normals));
+        material.SetVector("_BoundsMin", glm::vec4(boundsMin, 0));
+        material.SetVector("_BoundsSize", glm::vec4(boundsSize, 0));
+        material.SetFloat("_Length", 1.0f);
+        material.SetFloat("_DT", 0.0f);
+        RunFrames(2);
+        const Engine::Image frame = graphics->CaptureFrame();
+        const Engine::Camera& camera = *Engine::Camera::main();
+        const glm::vec3 moved = camera.WorldToScreenPoint({3, 0.5f, 0});
+        const glm::vec3 rest = camera.WorldToScreenPoint({0, 0.5f, 0});
+        // No light: the orange box shows in ambient light where the clip put it, on black elsewhere.
+        EXPECT_GT(frame.GetPixel(int(moved.x), int(moved.y)).r, 0.3f) << columns << " columns";
+        EXPECT_LT(frame.GetPixel(int(rest.x), int(rest.y)).r, 0.05f) << columns << " columns";
+        Engine::GameObject::DestroyImmediate(&renderer.gameObject());
+    }
 }
 
 // A two-frame clip, the box at rest in the first and 3 units along +X in the last: a one-shot

@@ -54,6 +54,8 @@ TEST_F(BakedEnemyTest, EveryKindHasAFreshBakeOfItsModel) {
         }
 
         Engine::GameObject& model = Engine::Instantiate(bake.inputs->templatePath);
+        // The bake is made in the model's own frame, so the display takes over the model's size.
+        EXPECT_EQ(display.transform().localScale(), model.transform().localScale()) << kind;
         auto& live = model.AddComponent<Engine::Animator>();
         live.SetController(controller);
         const auto fresh =

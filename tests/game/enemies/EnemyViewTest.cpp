@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/data/EnemyStatusEffectData.h"
 #include "game/data/Master.h"
+#include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/pool/PooledRef.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
@@ -231,12 +232,35 @@ TEST_F(EnemyTest, EveryKindWearsItsOwnModelAndBigModelsGetABodyToMatch) {
     EXPECT_EQ(zenkel.gameObject().name, "EnemyView_Zenkel");
     ASSERT_NE(zenkel.body.Get(), nullptr);
     EXPECT_EQ(zenkel.body->gameObject().name, "Model");
-    EXPECT_NE(zenkel.body->Find("Head"), nullptr) << "the kind's model, with its named parts";
+    EXPECT_NE(zenkel.body->gameObject().GetComponent<Project::CustomAnimationBakedAnimator>(), nullptr)
+        << "the kind's baked display";
     // Reuse keeps the fitted size: the pool hands the same giant back, not a re-fitted one.
     giant.Dispose();
     EnemyView& again = Spawn(EnemyKind::ZenkelGiant);
     EXPECT_EQ(&again, &giant);
     EXPECT_NEAR(again.Thickness(), 0.4f * 1.7f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+// The baked display keeps pace with its enemy and, after a death, walks again when the pool hands
+// the enemy out once more.
+TEST_F(EnemyTest, TheBakedDisplayWalksAtTheEnemysPaceAndAgainAfterADeath) {
+    EnemyView& enemy = Spawn(EnemyKind::Zenkel);
+    RunFrames(2);
+    auto* baked = enemy.body->GetComponent<Project::CustomAnimationBakedAnimator>();
+    ASSERT_NE(baked, nullptr);
+    ASSERT_NE(baked->current(), nullptr);
+    EXPECT_EQ(baked->current()->TriggerKey, "Walk");
+    EXPECT_FLOAT_EQ(baked->GetFloat("WalkingSpeed"), enemy.GetMaxSpeed() * 1.5f);
+    EXPECT_TRUE(
+        enemy.TakePhysicalDamage(100, AttackKind::Normal, {}, nullptr, Engine::Color::black(), false));
+    EnemyView& again = Spawn(EnemyKind::Zenkel);
+    ASSERT_EQ(&again, &enemy);
+    RunFrames(2);
+    EXPECT_EQ(baked->current()->TriggerKey, "Walk");
 }
 
 }  // namespace
