@@ -172,6 +172,7 @@ void EnemyView::SetKind(EnemyKind kind, IEnemyHost& battle) {
     isAntiKnockback = masterRecord->isAntiKnockback;
     stains = &KetchupStain::Layer(battle.EffectParent());
     lastKetchup = KetchupStain::ketchup;
+    stainingHits = 0;
     debuffs.ClearFactors();
     ResetStatus();
 }
@@ -355,7 +356,9 @@ bool EnemyView::TakePhysicalDamage(float damage, AttackKind attackKind, glm::vec
     }
     if (stains && KetchupStain::Stains(ketchupColor)) {
         lastKetchup = ketchupColor;
-        KetchupStain::Drop(*stains, from, ketchupColor, KetchupStain::hitSize);
+        if (stainingHits++ % KetchupStain::hitsPerSplash == 0) {
+            KetchupStain::Drop(*stains, from, ketchupColor, KetchupStain::hitSize);
+        }
     }
     const bool killed = TakeDamage(damage, attackKind, tower, from, true, critical);
     if (RagdollView* fallen = killed ? corpse.Get() : nullptr) {

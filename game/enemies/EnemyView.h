@@ -159,6 +159,7 @@ private:
     Engine::Ref<Engine::DecalLayer> stains;
     // The colour of the last stained hit, which a death spreads wider.
     Engine::Color lastKetchup;
+    int stainingHits = 0;
     // The body the last death left, which the killing blow sends flying.
     PooledRef<RagdollView> corpse;
     // Where the last step left it, and how long it has stood near its waypoint while free to walk.

@@ -12,8 +12,8 @@ namespace {
 // Over the tiles' tops, so the splats lie on the route and not inside it.
 constexpr float boardLift = 0.03f;
 // Stains dry darker and a little see-through, so overlapping ones still read as separate splats.
-constexpr float stainShade = 0.78f;
-constexpr float stainAlpha = 0.85f;
+constexpr float stainShade = 0.7f;
+constexpr float stainAlpha = 0.55f;
 }  // namespace
 
 const Engine::Color KetchupStain::ketchup(0.78f, 0.06f, 0.04f, 1.0f);

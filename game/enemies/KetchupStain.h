@@ -17,7 +17,9 @@ namespace Project {
 class KetchupStain {
 public:
     static constexpr int capacity = 384;
-    static constexpr float hitSize = 0.35f;
+    static constexpr float hitSize = 0.25f;
+    // An enemy's first coloured hit splashes, then every third: a road under fire stays a road.
+    static constexpr int hitsPerSplash = 3;
     static constexpr float deathSize = 1.1f;
     // What a death leaves when the killing hit carried no colour of its own.
     static const Engine::Color ketchup;

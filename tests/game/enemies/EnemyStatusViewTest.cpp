@@ -195,8 +195,11 @@ TEST_F(EnemyStatusViewTest, ColouredHitsStainTheBoardAndADeathStainsWider) {
     EXPECT_LT(glm::distance(splat.position, glm::vec2(hit.x, hit.z)), 0.2f);
     EXPECT_GT(splat.color.r, 0.6f) << "the hit's red, dried a little darker";
     EXPECT_LT(splat.color.g + splat.color.b, 0.01f);
+    zenkel.TakePhysicalDamage(1, AttackKind::Normal, hit, nullptr, red, false);
+    zenkel.TakePhysicalDamage(1, AttackKind::Normal, hit, nullptr, red, false);
+    EXPECT_EQ(stains.count(), 1) << "the next two coloured hits splash nothing";
     EXPECT_TRUE(zenkel.TakePhysicalDamage(1000, AttackKind::Normal, hit, nullptr, red, false));
-    ASSERT_EQ(stains.count(), 3) << "the killing hit and the death";
+    ASSERT_EQ(stains.count(), 3) << "the fourth hit and the death";
     EXPECT_GT(stains.At(2).size, splat.size * 1.5f);
 }
 
