@@ -147,7 +147,9 @@ void UICoordinator::SetGameView() {
         .AddTo(subscriptions);
     SetUpSkills();
     gameView.EnemyOptionRequested.Subscribe([this] { OfferEnemyChooser(); }).AddTo(subscriptions);
-    if (gameView.EnemyOptionOffered()) {
+    // A lab's waves come only from its chooser, so a restarted lab (a new battle of the same
+    // context, which nobody offers it to) offers it too.
+    if (gameView.EnemyOptionOffered() || gameView.Context().IsInfinityStage) {
         OfferEnemyChooser();
     }
     gameView.enemyChooserList = [this,

@@ -5,11 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/BattleCommands.h"
 #include "game/framework/ScreenLoader.h"
-#include "game/framework/ui/CommonListElement.h"
 #include "game/screens/battle/MainScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
 #include "game/screens/common/BackKey.h"
-#include "game/screens/common/PopupView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
 
 namespace {
@@ -17,17 +15,6 @@ namespace {
 using Orvane::Core::AbstractView;
 using Project::GameState;
 using Project::PopupView;
-
-// The button of a popup that reads `label`.
-Engine::Button& Labelled(PopupView& popup, const std::string& label) {
-    for (const auto& element : popup.buttonContainer->elements) {
-        auto* item = element ? element->GetComponent<Orvane::Core::CommonListElement>() : nullptr;
-        if (item && item->text() && item->text()->text == label) {
-            return *item->button();
-        }
-    }
-    throw std::runtime_error("the popup has no button " + label);
-}
 
 PopupView* TopPopup() {
     return dynamic_cast<PopupView*>(Project::UICoordinator::Instance()->TopDialog());
@@ -158,7 +145,7 @@ TEST_F(BattleScreensTest, BackToWorldThenNoReturnsToThePauseDialog) {
     Screen().pauseButton->Press();
     PopupView* pause = Coordinator().PauseDialog();
     ASSERT_NE(pause, nullptr);
-    Engine::Button& back = Labelled(*pause, "Back to world");
+    Engine::Button& back = PopupButton(*pause, "Back to world");
     back.Press();
     back.Press();
     PopupView* confirm = TopPopup();
@@ -166,15 +153,15 @@ TEST_F(BattleScreensTest, BackToWorldThenNoReturnsToThePauseDialog) {
     ASSERT_NE(confirm, pause);
     EXPECT_EQ(confirm->textContainer->elements.at(0)->GetComponent<Engine::Text>()->text,
               "Do you really quit this stage?");
-    Labelled(*confirm, "No").Press();
-    Labelled(*confirm, "No").Press();
+    PopupButton(*confirm, "No").Press();
+    PopupButton(*confirm, "No").Press();
     RunFrames(1);
     PopupView* again = Coordinator().PauseDialog();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(TopPopup(), again);
     EXPECT_TRUE(battle.IsPaused());
     // Esc over the second question answers "No" as well, and back comes the pause dialog.
-    Labelled(*again, "Back to world").Press();
+    PopupButton(*again, "Back to world").Press();
     PressKey(SDLK_ESCAPE);
     ASSERT_NE(Coordinator().PauseDialog(), nullptr);
     EXPECT_EQ(TopPopup(), Coordinator().PauseDialog());
@@ -191,7 +178,7 @@ TEST_F(BattleScreensTest, NoToAQuitAskedOverThePauseDialogLeavesOnePauseDialog) 
     Screen().quitButton->Press();
     PopupView* confirm = TopPopup();
     ASSERT_NE(confirm, nullptr);
-    Labelled(*confirm, "No").Press();
+    PopupButton(*confirm, "No").Press();
     PopupView* pause = TopPopup();
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause, Coordinator().PauseDialog());
@@ -207,7 +194,7 @@ TEST_F(BattleScreensTest, YesAndRestartActOnceHoweverFastTheyAreTapped) {
     context->exitCallback = [&] { ++exits; };
     Project::GameView& battle = StartTwoWaves(context);
     Screen().pauseButton->Press();
-    Engine::Button& restart = Labelled(*Coordinator().PauseDialog(), "Restart game");
+    Engine::Button& restart = PopupButton(*Coordinator().PauseDialog(), "Restart game");
     restart.Press();
     restart.Press();
     RunFrames(1);
@@ -219,8 +206,8 @@ TEST_F(BattleScreensTest, YesAndRestartActOnceHoweverFastTheyAreTapped) {
     Screen().quitButton->Press();
     PopupView* confirm = TopPopup();
     ASSERT_NE(confirm, nullptr);
-    Labelled(*confirm, "Yes").Press();
-    Labelled(*confirm, "Yes").Press();
+    PopupButton(*confirm, "Yes").Press();
+    PopupButton(*confirm, "Yes").Press();
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(second.disposed());
 }
