@@ -90,8 +90,8 @@ TEST_F(BalanceLabEntryTest, TheDebugMenuOpensTheLabWhoseWayOutLeadsBackToIt) {
     auto* confirm = dynamic_cast<Project::PopupView*>(Coordinator().TopDialog());
     ASSERT_NE(confirm, nullptr);
     PopupButton(*confirm, "Yes").Press();
-    RunFrames(1);
     EXPECT_TRUE(again->disposed());
+    RunFrames(1);
     EXPECT_TRUE(SettingsShown());
 }
 

@@ -195,12 +195,15 @@ TEST_F(BattleScreensTest, YesAndRestartActOnceHoweverFastTheyAreTapped) {
     Project::GameView& battle = StartTwoWaves(context);
     Screen().pauseButton->Press();
     Engine::Button& restart = PopupButton(*Coordinator().PauseDialog(), "Restart game");
+    Engine::Ref<Project::GameView> first(&battle);
     restart.Press();
+    Engine::Ref<Project::GameView> restarted(Project::GameView::Instance());
     restart.Press();
     RunFrames(1);
-    EXPECT_TRUE(battle.disposed());
-    Project::GameView& second = *Project::GameView::Instance();
-    ASSERT_NE(&second, &battle);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(Project::GameView::Instance(), restarted.Get());
+    Project::GameView& second = *restarted;
     EXPECT_FALSE(second.IsPaused());
 
     Screen().quitButton->Press();
