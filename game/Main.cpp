@@ -11,7 +11,7 @@
 #include "game/progress/LocalData.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PreferenceData.h"
-#include "game/screens/menu/BackKey.h"
+#include "game/screens/common/BackKey.h"
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/CommonListScreenView.h"
 #include "game/screens/menu/NavigatorFactory.h"

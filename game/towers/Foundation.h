@@ -9,4 +9,7 @@ inline int InstanceID(glm::ivec2 address) {
     return address.y * 1000 + address.x + 1;
 }
 
+// The selection while the player picks a target tile for no unit (a skill): it is no foundation's.
+inline constexpr int targetChoiceID = -1;
+
 }  // namespace Project

@@ -71,6 +71,7 @@ void TowerView::OnReuse() {
     lastEnemy.Reset();
     performing = false;
     selected = false;
+    anySelected = false;
     lungeTime = -1.0f;
     dealDamageInWave = 0.0f;
     obtainedPerks.clear();
@@ -197,6 +198,7 @@ void TowerView::OnGameStateChange(GameState state) {
 
 void TowerView::OnSelectionChange(int instanceID) {
     selected = instanceID == InstanceID(address);
+    anySelected = instanceID != 0;
     UpdateCircle();
 }
 
@@ -204,7 +206,8 @@ void TowerView::UpdateCircle() {
     if (!rangeCircleView) {
         return;
     }
-    const bool shown = selected || gameState == GameState::Interval;
+    // Between waves every reach shows, unless the player is busy with one place on the board.
+    const bool shown = selected || (gameState == GameState::Interval && !anySelected);
     if (fixedTargetView) {
         fixedTargetView->SetActive(shown && NeedsFixedTarget() && data && data->fixedTargetPosition);
         if (data && data->fixedTargetPosition) {

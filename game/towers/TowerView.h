@@ -194,6 +194,7 @@ private:
     float lungePace = 1.0f;
     GameState gameState = GameState::Interval;
     bool selected = false;
+    bool anySelected = false;
     bool lastSearchFound = false;
     int buffIndex = 0;
     std::string buffTowerName;

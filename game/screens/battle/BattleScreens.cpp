@@ -7,13 +7,11 @@
 #include "game/battle/BattleCommands.h"
 #include "game/battle/GameView.h"
 #include "game/screens/battle/BalanceRecorderScreenView.h"
-#include "game/screens/battle/ConfirmDialogView.h"
 #include "game/screens/battle/EnemyListScreenView.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
 #include "game/screens/battle/MainScreenView.h"
 #include "game/screens/battle/PanelSlide.h"
-#include "game/screens/battle/PauseDialogView.h"
 #include "game/screens/battle/SkillButton.h"
 #include "game/screens/battle/StageStatusScreenView.h"
 #include "game/screens/battle/SuggestionScreenView.h"
@@ -26,6 +24,7 @@
 #include "game/screens/battle/UICoordinator.h"
 #include "game/screens/battle/WinScreenView.h"
 #include "game/screens/battle/WorldUIScreenView.h"
+#include "game/screens/common/CommonScreens.h"
 
 namespace Project {
 
@@ -79,13 +78,13 @@ std::vector<Autoplay::Offer> SupplyOffers() {
 
 void RegisterBattleScreens() {
     using Engine::ComponentRegistry;
+    // The pause and quit dialogs are popups.
+    CommonScreens::Register();
     ComponentRegistry::Register<GameScreenView>("GameScreenView", &GameScreenView::Bind);
     ComponentRegistry::Register<SkillButton>("SkillButton", &SkillButton::Bind);
     ComponentRegistry::Register<StageStatusScreenView>("StageStatusScreenView", &StageStatusScreenView::Bind);
     ComponentRegistry::Register<WorldUIScreenView>("WorldUIScreenView", &WorldUIScreenView::Bind);
     ComponentRegistry::Register<MainScreenView>("MainScreenView", &MainScreenView::Bind);
-    ComponentRegistry::Register<PauseDialogView>("PauseDialogView", &PauseDialogView::Bind);
-    ComponentRegistry::Register<ConfirmDialogView>("ConfirmDialogView", &ConfirmDialogView::Bind);
     ComponentRegistry::Register<WinScreenView>("WinScreenView", &WinScreenView::Bind);
     ComponentRegistry::Register<LoseScreenView>("LoseScreenView", &LoseScreenView::Bind);
     ComponentRegistry::Register<SupplyScreenView>("SupplyScreenView", &SupplyScreenView::Bind);

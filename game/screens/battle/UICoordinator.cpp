@@ -15,12 +15,10 @@
 #include "game/data/VectorExtensions.h"
 #include "game/progress/DataRecorder.h"
 #include "game/screens/battle/BalanceRecorderScreenView.h"
-#include "game/screens/battle/ConfirmDialogView.h"
 #include "game/screens/battle/DamageLedger.h"
 #include "game/screens/battle/EnemyListScreenView.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/LoseScreenView.h"
-#include "game/screens/battle/PauseDialogView.h"
 #include "game/screens/battle/StageStatusScreenView.h"
 #include "game/screens/battle/SupplyScreenView.h"
 #include "game/screens/battle/TargetSelectorScreenView.h"
@@ -29,6 +27,9 @@
 #include "game/screens/battle/TutorialManager.h"
 #include "game/screens/battle/WinScreenView.h"
 #include "game/screens/battle/WorldUIScreenView.h"
+#include "game/screens/common/PopupFactory.h"
+#include "game/screens/common/PopupView.h"
+#include "game/screens/common/ScreenModel.h"
 #include "game/terrain/CameraView.h"
 #include "game/towers/Foundation.h"
 #include "game/towers/TowerView.h"
@@ -119,8 +120,8 @@ void UICoordinator::SetGameView() {
     screen.CloseButtonTapped.Subscribe([this] { ConfirmQuit(); }).AddTo(subscriptions);
     screen.PauseGameButtonTapped
         .Subscribe([this] {
-            if (auto* pause = OpenPauseDialog()) {
-                pause->Close();
+            if (PopupView* pause = PauseDialog()) {
+                pause->Close([] { Send("resume"); });
             } else if (!gameView.IsPaused()) {
                 ShowPausePopUp();
             }
@@ -146,7 +147,9 @@ void UICoordinator::SetGameView() {
         .AddTo(subscriptions);
     SetUpSkills();
     gameView.EnemyOptionRequested.Subscribe([this] { OfferEnemyChooser(); }).AddTo(subscriptions);
-    if (gameView.EnemyOptionOffered()) {
+    // A lab's waves come only from its chooser, so a restarted lab (a new battle of the same
+    // context, which nobody offers it to) offers it too.
+    if (gameView.EnemyOptionOffered() || gameView.Context().IsInfinityStage) {
         OfferEnemyChooser();
     }
     gameView.enemyChooserList = [this,
@@ -271,7 +274,7 @@ void UICoordinator::CreateTowerDetailScreen(glm::ivec2 address, IDeployableView&
         }
         CreateTargetSelectorScreen([address](glm::ivec2 tile) { Send("target", At(address, At(tile))); },
                                    gameView.Towers().TargetCandidates(*fighter), nullptr,
-                                   "Tap the tile to aim at", false, false);
+                                   "Tap the tile to aim at", false, false, InstanceID(address));
     };
     if (upgradePathOpener) {
         const TowerKind kind = unit.master().kind;
@@ -303,7 +306,7 @@ void UICoordinator::ShowUpgradePath(TowerKind kind, bool resumeAfter) {
         }
         return;
     }
-    PushDialog(*path);
+    PushDialog(*path, [path] { path->Dispose(); });
     if (resumeAfter) {
         viewWatches.push_back(path->OnDispose().Subscribe([this] {
             if (!disposing) {
@@ -316,11 +319,13 @@ void UICoordinator::ShowUpgradePath(TowerKind kind, bool resumeAfter) {
 void UICoordinator::CreateTargetSelectorScreen(std::function<void(glm::ivec2)> action,
                                                std::vector<glm::ivec2> candidates,
                                                Engine::ReactiveProperty<int>* quantity,
-                                               const std::string& title, bool mandatory, bool locked) {
+                                               const std::string& title, bool mandatory, bool locked,
+                                               int selection) {
     TargetSelectorScreenView& selector = TargetSelectorScreenView::Create();
     if (!OnSubscreenCreated(selector, mandatory)) {
         return;
     }
+    gameView.Towers().SelectedObjectID.SetValue(selection);
     selector.SetContext(std::move(action), std::move(candidates), quantity, title, mandatory, locked);
 }
 
@@ -484,74 +489,82 @@ SupplyScreenView& UICoordinator::CreateSupplyScreen(int wave) {
 }
 
 Orvane::Core::AbstractView* UICoordinator::TopDialog() {
-    std::erase_if(dialogs, [](const auto& dialog) { return !dialog || dialog->disposed(); });
-    return dialogs.empty() ? nullptr : dialogs.back().Get();
+    std::erase_if(dialogs, [](const Dialog& dialog) { return !dialog.view || dialog.view->disposed(); });
+    return dialogs.empty() ? nullptr : dialogs.back().view.Get();
 }
 
-PauseDialogView* UICoordinator::OpenPauseDialog() {
-    TopDialog();
-    for (const auto& dialog : dialogs) {
-        if (auto* pause = dynamic_cast<PauseDialogView*>(dialog.Get())) {
-            return pause;
-        }
-    }
-    return nullptr;
+PopupView* UICoordinator::PauseDialog() {
+    return pauseDialog && !pauseDialog->disposed() ? pauseDialog.Get() : nullptr;
 }
 
 void UICoordinator::CloseDialogs() {
-    for (auto& dialog : dialogs) {
-        if (dialog) {
-            dialog->Dispose();
+    auto open = std::move(dialogs);
+    dialogs.clear();
+    for (Dialog& dialog : open) {
+        if (dialog.view) {
+            dialog.view->Dispose();
         }
     }
-    dialogs.clear();
 }
 
-void UICoordinator::PushDialog(Orvane::Core::AbstractView& dialog) {
-    dialogs.emplace_back(&dialog);
+void UICoordinator::PushDialog(Orvane::Core::AbstractView& dialog, std::function<void()> escape) {
+    dialogs.push_back({Engine::Ref<Orvane::Core::AbstractView>(&dialog), std::move(escape)});
 }
+
+namespace {
+// A battle's dialog: over the supply screen, and Esc is the coordinator's.
+PopupView& OpenDialog(PopupContext& context, bool isBig) {
+    auto model = std::static_pointer_cast<ScreenModel>(
+        PopupFactory::Instantiate(context.SetTier(UICoordinator::dialogTier).SetEscapeByOwner(), isBig));
+    return static_cast<PopupView&>(*model->view());
+}
+}  // namespace
 
 void UICoordinator::ShowPausePopUp() {
     if (!gameView.IsPaused()) {
         // The dialog opens once the battle has stopped.
         Send("pause", {}, [this, alive = std::weak_ptr<int>(lifeToken)] {
             // A restart queued before it may have replaced this coordinator.
-            if (!alive.expired() && !OpenPauseDialog()) {
+            if (!alive.expired() && !PauseDialog()) {
                 ShowPausePopUp();
             }
         });
         return;
     }
-    PauseDialogView& pause = PauseDialogView::Create();
-    pause.SetActions([] { Send("resume"); }, [this] { ConfirmQuit(); }, [] { Send("restart"); });
-    PushDialog(pause);
+    const auto resume = [] { Send("resume"); };
+    PopupContext context;
+    context.SetTitle(pauseTitle)
+        .SetCloseButton(resume)
+        .SetButton(ButtonData([this] { ConfirmQuit(); }).SetTitle("Back to world"))
+        .SetButton(ButtonData([] { Send("restart"); }).SetTitle("Restart game"));
+    PopupView& pause = OpenDialog(context, true);
+    pauseDialog = &pause;
+    PushDialog(pause, [&pause, resume] { pause.Close(resume); });
 }
 
 void UICoordinator::ConfirmQuit() {
     if (gameView.Context().analyticsManager) {
         gameView.Context().analyticsManager->LevelQuit();
     }
-    ConfirmDialogView& confirm = ConfirmDialogView::Create();
-    confirm.SetContext(
-        quitQuestion, [] { Send("quit"); },
-        [this] {
-            // Asked from the pause dialog: back to it, not to a battle standing still without one.
-            if (gameView.IsPaused() && !OpenPauseDialog()) {
-                ShowPausePopUp();
-            }
-        });
-    PushDialog(confirm);
+    const auto no = [this] {
+        // Asked from the pause dialog: back to it, not to a battle standing still without one.
+        if (gameView.IsPaused() && !PauseDialog()) {
+            ShowPausePopUp();
+        }
+    };
+    PopupContext context;
+    context.SetText(TextData(quitQuestion).SetAnchor(Engine::TextAnchor::MiddleCenter))
+        .SetButton(ButtonData([] { Send("quit"); }).SetTitle("Yes"))
+        .SetButton(ButtonData(no).SetTitle("No"));
+    PopupView& confirm = OpenDialog(context, false);
+    PushDialog(confirm, [&confirm, no] { confirm.Close(no); });
 }
 
 void UICoordinator::OnEscape() {
-    if (Orvane::Core::AbstractView* top = TopDialog()) {
-        if (auto* pause = dynamic_cast<PauseDialogView*>(top)) {
-            pause->Close();
-        } else if (auto* confirm = dynamic_cast<ConfirmDialogView*>(top)) {
-            confirm->Close();
-        } else {
-            top->Dispose();
-        }
+    if (TopDialog()) {
+        // Copied out: closing the dialog may open another one.
+        auto escape = dialogs.back().escape;
+        escape();
         return;
     }
     if (subScreen && !subScreenMandatory) {

@@ -16,6 +16,7 @@
 #include "game/framework/AbstractModel.h"
 #include "game/framework/AbstractView.h"
 #include "game/stages/SkillData.h"
+#include "game/towers/Foundation.h"
 
 namespace Project {
 
@@ -24,8 +25,7 @@ class GameScreenView;
 class StageStatusScreenView;
 class WorldUIScreenView;
 class SupplyScreenView;
-class PauseDialogView;
-class ConfirmDialogView;
+class PopupView;
 class DamageLedger;
 class IDeployableView;
 class TutorialManager;
@@ -39,6 +39,9 @@ class EnemyListScreenView;
 class UICoordinator : public Orvane::Core::AbstractModel {
 public:
     static constexpr const char* quitQuestion = "Do you really quit this stage?";
+    static constexpr const char* pauseTitle = "Game Paused";
+    // Dialogs stand over every other battle screen, the supply screen included.
+    static constexpr int dialogTier = 11;
     // Builds the upgrade path screen of a unit kind; the menus install it, no battle depends on it.
     static inline std::function<Orvane::Core::AbstractView*(TowerKind)> upgradePathOpener;
 
@@ -58,6 +61,8 @@ public:
     Orvane::Core::AbstractView* SubScreenView() const { return subScreen.Get(); }
     // The dialog on top, or null.
     Orvane::Core::AbstractView* TopDialog();
+    // The open pause dialog, or null.
+    PopupView* PauseDialog();
     SupplyScreenView* Supply() const;
 
     void ChangeActivityOfScreen(bool active);
@@ -75,10 +80,12 @@ public:
     void OnTileSelected(glm::ivec2 address);
     void CreateTowerListScreen(glm::ivec2 address);
     void CreateTowerDetailScreen(glm::ivec2 address, IDeployableView& unit);
+    // `selection` stays selected meanwhile: the unit that will aim, or no unit for a skill, so
+    // only that unit's reach shows over the tiles.
     void CreateTargetSelectorScreen(std::function<void(glm::ivec2)> action,
                                     std::vector<glm::ivec2> candidates,
                                     Engine::ReactiveProperty<int>* quantity, const std::string& title,
-                                    bool mandatory, bool locked);
+                                    bool mandatory, bool locked, int selection = targetChoiceID);
     void OnSkill(SkillKind kind);
     // The upgrade path of a unit kind over the battle, which stands paused until it closes.
     void OpenUpgradePath(TowerKind kind);
@@ -106,8 +113,8 @@ private:
     void OnSubscreenClose(Orvane::Core::AbstractView& view);
     void ShowResult(GameState state);
     void SetUpSkills();
-    void PushDialog(Orvane::Core::AbstractView& dialog);
-    PauseDialogView* OpenPauseDialog();
+    // `escape` is what Esc does to it; it must close it.
+    void PushDialog(Orvane::Core::AbstractView& dialog, std::function<void()> escape);
     void CloseDialogs();
     void ShowNextWave();
     void ShowUpgradePath(TowerKind kind, bool resumeAfter);
@@ -120,7 +127,12 @@ private:
     Engine::Ref<WorldUIScreenView> worldUIScreenView;
     Engine::Ref<Orvane::Core::AbstractView> subScreen;
     Engine::Ref<Orvane::Core::AbstractView> resultScreen;
-    std::vector<Engine::Ref<Orvane::Core::AbstractView>> dialogs;
+    struct Dialog {
+        Engine::Ref<Orvane::Core::AbstractView> view;
+        std::function<void()> escape;
+    };
+    std::vector<Dialog> dialogs;
+    Engine::Ref<PopupView> pauseDialog;
     bool subScreenMandatory = false;
     std::function<void()> subScreenReopen;
     void AddSkillButton(SkillKind kind);

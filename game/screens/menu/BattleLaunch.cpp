@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/screens/menu/PopupFactory.h"
+#include "game/screens/common/PopupFactory.h"
 #include "game/stages/BattleStarter.h"
 
 namespace Project {

@@ -1,10 +1,10 @@
 #include "game/screens/menu/MenuComponents.h"
 
 #include "engine/resources/ComponentRegistry.h"
+#include "game/screens/common/CommonScreens.h"
 #include "game/screens/menu/EnemyDictionaryElementView.h"
 #include "game/screens/menu/FooterView.h"
 #include "game/screens/menu/NavigatorView.h"
-#include "game/screens/menu/PopupView.h"
 #include "game/screens/menu/StageCategoryButton.h"
 #include "game/screens/menu/StageEntranceEnemiesScroller.h"
 #include "game/screens/menu/StageEntranceView.h"
@@ -20,6 +20,7 @@ namespace Project {
 
 void MenuComponents::Register() {
     using Engine::ComponentRegistry;
+    CommonScreens::Register();
     ComponentRegistry::Register<TitleScreenView>("TitleScreenView", &TitleScreenView::Bind);
     ComponentRegistry::Register<WorldMapScreenView>("WorldMapScreenView", &WorldMapScreenView::Bind);
     ComponentRegistry::Register<StageListScreenView>("StageListScreenView", &StageListScreenView::Bind);
@@ -30,7 +31,6 @@ void MenuComponents::Register() {
                                                               &StageEntranceEnemiesScroller::Bind);
     ComponentRegistry::Register<EnemyDictionaryElementView>("EnemyDictionaryElementView",
                                                             &EnemyDictionaryElementView::Bind);
-    ComponentRegistry::Register<PopupView>("PopupView", &PopupView::Bind);
     ComponentRegistry::Register<NavigatorView>("NavigatorView", &NavigatorView::Bind);
     ComponentRegistry::Register<FooterView>("FooterView", &FooterView::Bind);
     ComponentRegistry::Register<WelcomeScreenView>("WelcomeScreenView", &WelcomeScreenView::Bind);

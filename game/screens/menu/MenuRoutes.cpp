@@ -1,6 +1,8 @@
 #include "game/screens/menu/MenuRoutes.h"
 
 #include "game/screens/battle/UICoordinator.h"
+#include "game/screens/common/PopupContext.h"
+#include "game/screens/common/PopupFactory.h"
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/DictionaryPorts.h"
 #include "game/screens/menu/EndlessModeFactory.h"
@@ -11,8 +13,6 @@
 #include "game/screens/menu/FooterFactory.h"
 #include "game/screens/menu/FooterView.h"
 #include "game/screens/menu/NavigatorFactory.h"
-#include "game/screens/menu/PopupContext.h"
-#include "game/screens/menu/PopupFactory.h"
 #include "game/screens/menu/ScreenRoutes.h"
 #include "game/screens/menu/SettingsDisplay.h"
 #include "game/screens/menu/SettingsScreenFactory.h"

@@ -1,6 +1,6 @@
 #include "game/screens/menu/ScreenRoutes.h"
 
-#include "game/screens/menu/PopupFactory.h"
+#include "game/screens/common/PopupFactory.h"
 
 namespace Project {
 

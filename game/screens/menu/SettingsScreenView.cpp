@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/GameView.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/Transitioner.h"
 #include "game/progress/DataManager.h"
@@ -17,6 +18,7 @@
 #include "game/screens/menu/SettingsDisplay.h"
 #include "game/screens/menu/SettingsScreenFactory.h"
 #include "game/screens/menu/SettingsVolumes.h"
+#include "game/stages/BalanceLab.h"
 #include "game/stages/GameContext.h"
 
 namespace Project {
@@ -186,6 +188,11 @@ void SettingsScreenView::CreateDebugMenu() {
         OpenExerciseList();
         Dispose();
     });
+    CommonListScreenView::AddButton(*container, "Balance Lab", [this] {
+        if (OpenBalanceLab()) {
+            Dispose();
+        }
+    });
     CommonListScreenView::AddHeader(*container, "Select Stage");
     const auto& stages = GameContext::List();
     for (size_t i = 0; i < stages.size(); ++i) {
@@ -212,6 +219,21 @@ CommonListScreenView* SettingsScreenView::OpenExerciseList() {
         });
     }
     return list;
+}
+
+bool SettingsScreenView::OpenBalanceLab() {
+    try {
+        auto* lab = dynamic_cast<GameView*>(BalanceLab::StartLab().get());
+        if (!lab) {
+            throw Engine::Error("no battle was made");
+        }
+        // The lab's own way out leads nowhere; from here it leads back to the settings.
+        lab->SharedContext()->exitCallback = [] { SettingsScreenFactory::Instantiate(false); };
+        return true;
+    } catch (const std::exception& fault) {
+        DictionaryPorts::Notice(std::string(labFailed) + ": " + fault.what());
+        return false;
+    }
 }
 
 void SettingsScreenView::UnlockAllTheStages() {

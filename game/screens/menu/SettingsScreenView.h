@@ -22,6 +22,7 @@ class SettingsScreenView : public Orvane::Core::AbstractView {
 public:
     static constexpr const char* kPath = "Prefabs/Screens/Settings/SettingsScreenView";
     static constexpr int kTier = 3;
+    static constexpr const char* labFailed = "The balance lab could not be opened";
 
     // Element templates: 0 a header, 1 a button row, 2 a switch row (a toggle with its label).
     Engine::Ref<Orvane::Core::CommonContainer> container;
@@ -40,6 +41,9 @@ public:
     static void UnlockAllTheStages();
     // The debug list of exercises, each started directly; its back button returns to settings.
     static CommonListScreenView* OpenExerciseList();
+    // Starts the balance lab, whose exit comes back here; false, with a popup saying why, when it
+    // could not be built.
+    static bool OpenBalanceLab();
 
     void Awake() override;
     void OnDestroy() override;

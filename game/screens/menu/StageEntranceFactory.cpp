@@ -1,7 +1,7 @@
 #include "game/screens/menu/StageEntranceFactory.h"
 
 #include "game/framework/Transitioner.h"
-#include "game/screens/menu/ScreenModel.h"
+#include "game/screens/common/ScreenModel.h"
 #include "game/screens/menu/StageEntranceView.h"
 
 namespace Project {

@@ -8,7 +8,7 @@
 #include "game/framework/ScreenLoader.h"
 #include "game/framework/Transitioner.h"
 #include "game/progress/DataRecorder.h"
-#include "game/screens/menu/BackKey.h"
+#include "game/screens/common/BackKey.h"
 #include "game/screens/menu/BattleLaunch.h"
 #include "game/screens/menu/EnemyDictionaryElementView.h"
 #include "game/screens/menu/FooterFactory.h"

@@ -1,7 +1,7 @@
 #include "game/screens/menu/StageListScreenFactory.h"
 
 #include "game/framework/Transitioner.h"
-#include "game/screens/menu/ScreenModel.h"
+#include "game/screens/common/ScreenModel.h"
 #include "game/screens/menu/StageListScreenView.h"
 
 namespace Project {

@@ -1,7 +1,7 @@
 #include "game/screens/menu/TitleScreenFactory.h"
 
 #include "game/framework/Transitioner.h"
-#include "game/screens/menu/ScreenModel.h"
+#include "game/screens/common/ScreenModel.h"
 #include "game/screens/menu/TitleScreenView.h"
 
 namespace Project {

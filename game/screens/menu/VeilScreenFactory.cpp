@@ -1,6 +1,6 @@
 #include "game/screens/menu/VeilScreenFactory.h"
 
-#include "game/screens/menu/ScreenModel.h"
+#include "game/screens/common/ScreenModel.h"
 #include "game/screens/menu/VeilScreenView.h"
 
 namespace Project {

@@ -18,7 +18,7 @@
 #include "game/progress/LocalData.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/PreferenceData.h"
-#include "game/screens/menu/BackKey.h"
+#include "game/screens/common/BackKey.h"
 #include "game/screens/menu/ScreenRoutes.h"
 #include "game/screens/menu/StageListScreenView.h"
 #include "game/stages/BattleStarter.h"

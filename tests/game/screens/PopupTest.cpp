@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Error.h"
-#include "game/screens/menu/PopupFactory.h"
-#include "game/screens/menu/PopupView.h"
+#include "game/screens/common/PopupFactory.h"
+#include "game/screens/common/PopupView.h"
 #include "tests/game/screens/MenuFixture.h"
 
 namespace {

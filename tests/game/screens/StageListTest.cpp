@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/screens/menu/PopupView.h"
+#include "game/screens/common/PopupView.h"
 #include "game/screens/menu/StageListElementView.h"
 #include "game/screens/menu/StageListScreenFactory.h"
 #include "tests/game/screens/MenuFixture.h"

@@ -2,18 +2,23 @@
 
 #include <SDL2/SDL.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/data/Master.h"
 #include "game/framework/ScreenLoader.h"
+#include "game/framework/ui/CommonListElement.h"
 #include "game/framework/ui/UIHelperFields.h"
 #include "game/progress/DataRecorder.h"
 #include "game/screens/battle/BattleScreens.h"
 #include "game/screens/battle/GameScreenView.h"
 #include "game/screens/battle/StageStatusScreenView.h"
 #include "game/screens/battle/UICoordinator.h"
+#include "game/screens/common/PopupView.h"
 #include "tests/game/battle/BattleFixture.h"
 
 // A battle with its screens on the exercise-0 board: two waves of Zenkels by default, a player who
@@ -70,4 +75,15 @@ protected:
     }
 
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    // The button of a popup that reads `label`.
+    static Engine::Button& PopupButton(Project::PopupView& popup, const std::string& label) {
+        for (const auto& element : popup.buttonContainer->elements) {
+            auto* item = element ? element->GetComponent<Orvane::Core::CommonListElement>() : nullptr;
+            if (item && item->text() && item->text()->text == label) {
+                return *item->button();
+            }
+        }
+        throw std::runtime_error("the popup has no button " + label);
+    }
 };

@@ -155,6 +155,15 @@ TEST_P(BattleScreensLookTest, EveryBattleScreenFits) {
     ASSERT_TRUE(Project::BattleCommands::StartWave(battle));
     Project::BattleCommands::SetSpeed(battle, 3);
     Look("wave");
+    // The longest banners fit their box at every size.
+    const std::pair<int, Project::WaveKind> banners[] = {
+        {8, Project::WaveKind::Terrible}, {28, Project::WaveKind::SubBoss}, {18, Project::WaveKind::Special}};
+    for (const auto& [wave, kind] : banners) {
+        Status().UpdateWave(wave, 30, kind);
+        Look("banner_" + std::to_string(wave));
+        EXPECT_THAT(ScreenCheck::Problems(Status().gameObject()), ::testing::IsEmpty());
+    }
+    Status().UpdateWave(1, 2, Project::WaveKind::Normal);
 
     Screen().pauseButton->Press();
     Look("pause");

@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BannerTextTest,
                          testing::Values(BannerCase{3, WaveKind::Normal, "WAVE 3"},
                                          BannerCase{3, WaveKind::Elite, "WAVE 3- ELITE"},
                                          BannerCase{4, WaveKind::Special, "WAVE 4- SPECIAL"},
+                                         BannerCase{8, WaveKind::Terrible, "WAVE 8- TERRIBLE"},
                                          BannerCase{5, WaveKind::SubBoss, "WAVE 5- Mini Boss"},
                                          BannerCase{1, WaveKind::Boss, "BOSS"}));
 

@@ -5,16 +5,20 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/BattleCommands.h"
 #include "game/framework/ScreenLoader.h"
-#include "game/screens/battle/ConfirmDialogView.h"
 #include "game/screens/battle/MainScreenView.h"
-#include "game/screens/battle/PauseDialogView.h"
 #include "game/screens/battle/SupplyScreenView.h"
+#include "game/screens/common/BackKey.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
 
 namespace {
 
 using Orvane::Core::AbstractView;
 using Project::GameState;
+using Project::PopupView;
+
+PopupView* TopPopup() {
+    return dynamic_cast<PopupView*>(Project::UICoordinator::Instance()->TopDialog());
+}
 
 // A stand-in panel: any screen will do for the coordinator.
 AbstractView& Panel() {
@@ -104,7 +108,9 @@ TEST_F(BattleScreensTest, KeysStartTheWaveSetTheSpeedAndPause) {
     EXPECT_EQ(Screen().timeScaleText->text, "X4");
     PressKey(SDLK_p);
     EXPECT_TRUE(battle.IsPaused());
-    EXPECT_NE(dynamic_cast<Project::PauseDialogView*>(Coordinator().TopDialog()), nullptr);
+    ASSERT_NE(Coordinator().PauseDialog(), nullptr);
+    EXPECT_EQ(TopPopup(), Coordinator().PauseDialog());
+    EXPECT_EQ(Coordinator().PauseDialog()->titleText->text, "Game Paused");
     PressKey(SDLK_p);
     EXPECT_FALSE(battle.IsPaused());
     EXPECT_EQ(Engine::Time::timeScale, 4.0f);
@@ -117,6 +123,9 @@ TEST_F(BattleScreensTest, EscapeClosesTheTopDialogThenThePanelThenPauses) {
     Engine::Ref<AbstractView> listLeft(&list);
     coordinator.OnSubscreenCreated(list);
     coordinator.ConfirmQuit();
+    // A battle's dialogs are closed by its own Esc alone, never twice by the menus' back key too.
+    EXPECT_FALSE(Project::BackKey::Press());
+    ASSERT_NE(coordinator.TopDialog(), nullptr);
     PressKey(SDLK_ESCAPE);
     EXPECT_EQ(coordinator.TopDialog(), nullptr);
     EXPECT_TRUE(listLeft);
@@ -134,19 +143,31 @@ TEST_F(BattleScreensTest, BackToWorldThenNoReturnsToThePauseDialog) {
     ASSERT_TRUE(Project::BattleCommands::StartWave(battle));
     Project::BattleCommands::SetSpeed(battle, 3);
     Screen().pauseButton->Press();
-    auto* pause = dynamic_cast<Project::PauseDialogView*>(Coordinator().TopDialog());
+    PopupView* pause = Coordinator().PauseDialog();
     ASSERT_NE(pause, nullptr);
-    pause->backButton->Press();
-    auto* confirm = dynamic_cast<Project::ConfirmDialogView*>(Coordinator().TopDialog());
+    Engine::Button& back = PopupButton(*pause, "Back to world");
+    back.Press();
+    back.Press();
+    PopupView* confirm = TopPopup();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->messageText->text, "Do you really quit this stage?");
-    confirm->noButton->Press();
-    confirm->noButton->Press();
+    ASSERT_NE(confirm, pause);
+    EXPECT_EQ(confirm->textContainer->elements.at(0)->GetComponent<Engine::Text>()->text,
+              "Do you really quit this stage?");
+    PopupButton(*confirm, "No").Press();
+    PopupButton(*confirm, "No").Press();
     RunFrames(1);
-    auto* again = dynamic_cast<Project::PauseDialogView*>(Coordinator().TopDialog());
+    PopupView* again = Coordinator().PauseDialog();
     ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TopPopup(), again);
     EXPECT_TRUE(battle.IsPaused());
-    again->closeButton->Press();
+    // Esc over the second question answers "No" as well, and back comes the pause dialog.
+    PopupButton(*again, "Back to world").Press();
+    PressKey(SDLK_ESCAPE);
+    ASSERT_NE(Coordinator().PauseDialog(), nullptr);
+    EXPECT_EQ(TopPopup(), Coordinator().PauseDialog());
+    Coordinator().PauseDialog()->closeButton->Press();
+    RunFrames(1);
+    EXPECT_EQ(Coordinator().TopDialog(), nullptr);
     EXPECT_FALSE(battle.IsPaused());
     EXPECT_EQ(Engine::Time::timeScale, 3.0f);
 }
@@ -155,29 +176,43 @@ TEST_F(BattleScreensTest, NoToAQuitAskedOverThePauseDialogLeavesOnePauseDialog) 
     Project::GameView& battle = StartTwoWaves();
     Screen().pauseButton->Press();
     Screen().quitButton->Press();
-    auto* confirm = dynamic_cast<Project::ConfirmDialogView*>(Coordinator().TopDialog());
+    PopupView* confirm = TopPopup();
     ASSERT_NE(confirm, nullptr);
-    confirm->noButton->Press();
-    auto* pause = dynamic_cast<Project::PauseDialogView*>(Coordinator().TopDialog());
+    PopupButton(*confirm, "No").Press();
+    PopupView* pause = TopPopup();
     ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause, Coordinator().PauseDialog());
     pause->closeButton->Press();
     EXPECT_EQ(Coordinator().TopDialog(), nullptr);
     EXPECT_FALSE(battle.IsPaused());
 }
 
-TEST_F(BattleScreensTest, YesLeavesOnceHoweverFastItIsTapped) {
+TEST_F(BattleScreensTest, YesAndRestartActOnceHoweverFastTheyAreTapped) {
     auto context =
         Context({Group(Project::EnemyKind::Zenkel, 3), Separator(), Group(Project::EnemyKind::Zenkel, 2)});
     int exits = 0;
     context->exitCallback = [&] { ++exits; };
     Project::GameView& battle = StartTwoWaves(context);
+    Screen().pauseButton->Press();
+    Engine::Button& restart = PopupButton(*Coordinator().PauseDialog(), "Restart game");
+    Engine::Ref<Project::GameView> first(&battle);
+    restart.Press();
+    Engine::Ref<Project::GameView> restarted(Project::GameView::Instance());
+    restart.Press();
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(Project::GameView::Instance(), restarted.Get());
+    Project::GameView& second = *restarted;
+    EXPECT_FALSE(second.IsPaused());
+
     Screen().quitButton->Press();
-    auto* confirm = dynamic_cast<Project::ConfirmDialogView*>(Coordinator().TopDialog());
+    PopupView* confirm = TopPopup();
     ASSERT_NE(confirm, nullptr);
-    confirm->yesButton->Press();
-    confirm->yesButton->Press();
+    PopupButton(*confirm, "Yes").Press();
+    PopupButton(*confirm, "Yes").Press();
     EXPECT_EQ(exits, 1);
-    EXPECT_TRUE(battle.disposed());
+    EXPECT_TRUE(second.disposed());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game/screens/battle/TowerDetailScreenView.h"
 #include "game/screens/battle/TowerListScreenView.h"
 #include "game/towers/IDeployableView.h"
+#include "game/towers/RangeCircleView.h"
+#include "game/towers/TowerView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
 
 namespace {
@@ -202,6 +204,30 @@ TEST_F(UnitPanelsTest, PanelsSlideInAndOutWithoutHoldingAnythingUp) {
     EXPECT_NE(Open<Project::TowerListScreenView>(), nullptr);
     RunSeconds(0.3f);
     EXPECT_FALSE(cannon);
+}
+
+TEST_F(UnitPanelsTest, BetweenWavesEveryReachShowsUntilThePlayerIsBusyWithOnePlace) {
+    Project::GameView& battle = Battle(5000);
+    ASSERT_TRUE(Project::BattleCommands::Execute("build", {"Cannon", "1", "0"}));
+    ASSERT_TRUE(Project::BattleCommands::Execute("build", {"Cannon", "4", "0"}));
+    const auto shown = [&] {
+        std::vector<bool> circles;
+        for (Project::TowerView* unit : battle.Towers().ListTowers()) {
+            auto* circle = unit->GetComponentInChildren<Project::RangeCircleView>(true);
+            circles.push_back(circle && circle->gameObject().activeInHierarchy());
+        }
+        return circles;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+    TapTile(foundation);
+    ASSERT_NE(Open<Project::TowerDetailScreenView>(), nullptr);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+    // A skill's target: no unit's reach over the tiles.
+    Coordinator().CreateTargetSelectorScreen([](glm::ivec2) {}, {{2, 1}}, nullptr,
+                                             "Tap a road tile for the bomb", false, true);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    Coordinator().CloseSubScreen();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
 }
 
 }  // namespace

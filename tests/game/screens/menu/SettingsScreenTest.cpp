@@ -159,7 +159,7 @@ TEST_F(SettingsScreenTest, DebugMenuFollowsTheSettingsAndHasNoDeadEnds) {
     std::vector<std::string> expected = SettingsRows();
     expected.insert(expected.end(),
                     {"Debug Menu", "Exit Debug Mode", "MInimum Stage", "Skip Tutorials", "Has Lots of Money",
-                     "Unlock All Towers", "Unlock All Stages", "Exercises", "Select Stage"});
+                     "Unlock All Towers", "Unlock All Stages", "Exercises", "Balance Lab", "Select Stage"});
     ASSERT_GE(rows.size(), expected.size() + 2);
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + static_cast<long>(expected.size())),
               expected);

@@ -1,4 +1,4 @@
-#include "game/screens/menu/PopupContext.h"
+#include "game/screens/common/PopupContext.h"
 
 namespace Project {
 
@@ -86,6 +86,16 @@ PopupContext& PopupContext::SetCloseButton(std::function<void()> action) {
 
 PopupContext& PopupContext::SetDisposeCallback(std::function<void()> action) {
     disposeCallback = std::move(action);
+    return *this;
+}
+
+PopupContext& PopupContext::SetTier(int value) {
+    tier = value;
+    return *this;
+}
+
+PopupContext& PopupContext::SetEscapeByOwner() {
+    escapeByOwner = true;
     return *this;
 }
 

@@ -12,7 +12,7 @@
 #include "game/framework/AbstractView.h"
 #include "game/framework/SimpleSubject.h"
 #include "game/framework/ui/CommonContainer.h"
-#include "game/screens/menu/PopupContext.h"
+#include "game/screens/common/PopupContext.h"
 
 namespace Project {
 
@@ -21,7 +21,7 @@ class PopupView : public Orvane::Core::AbstractView {
 public:
     static constexpr const char* path = "Prefabs/Screens/Popup/PopupView";
     static constexpr const char* bigPath = "Prefabs/Screens/Popup/PopupViewBig";
-    static constexpr int tier = 9;
+    static constexpr int tier = PopupContext::defaultTier;
 
     Engine::Ref<Engine::Text> titleText;
     Engine::Ref<Orvane::Core::CommonContainer> textContainer;
@@ -30,7 +30,7 @@ public:
     Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Engine::Toggle> toggle;
 
-    static PopupView& Create(bool isBig);
+    static PopupView& Create(bool isBig, int sortTier = tier);
 
     Orvane::Core::SimpleSubject& ButtonTapped() { return buttonTapped; }
     void SetTitle(const TextData& title);
@@ -44,8 +44,9 @@ public:
     void SetToggle(const PopupContext::Toggle& toggleAction);
     // The popup's model lives as long as the popup.
     void Keep(std::shared_ptr<Orvane::Core::IModel> owner) { model = std::move(owner); }
-    // Closes the popup without running any button's action (Esc).
-    void Close() { Tap(nullptr); }
+    // Closes the popup as a tap would, running `action` in place of a button's (Esc); nothing
+    // runs when a button was already tapped.
+    void Close(const std::function<void()>& action = nullptr) { Tap(action); }
 
     void Awake() override;
     // A popup destroyed with its scene still tells its model, so the model and presenter end too.

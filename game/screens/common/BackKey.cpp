@@ -1,4 +1,4 @@
-#include "game/screens/menu/BackKey.h"
+#include "game/screens/common/BackKey.h"
 
 #include <SDL.h>
 

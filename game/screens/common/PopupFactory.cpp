@@ -1,13 +1,13 @@
-#include "game/screens/menu/PopupFactory.h"
+#include "game/screens/common/PopupFactory.h"
 
-#include "game/screens/menu/BackKey.h"
-#include "game/screens/menu/PopupView.h"
-#include "game/screens/menu/ScreenModel.h"
+#include "game/screens/common/BackKey.h"
+#include "game/screens/common/PopupView.h"
+#include "game/screens/common/ScreenModel.h"
 
 namespace Project {
 
 std::shared_ptr<Orvane::Core::IModel> PopupFactory::Instantiate(const PopupContext& context, bool isBig) {
-    PopupView& view = PopupView::Create(isBig);
+    PopupView& view = PopupView::Create(isBig, context.tier);
     auto model = ScreenModel::Of(view);
     view.Keep(model);
     if (context.title) {
@@ -42,8 +42,10 @@ std::shared_ptr<Orvane::Core::IModel> PopupFactory::Instantiate(const PopupConte
     if (context.toggleAction) {
         view.SetToggle(*context.toggleAction);
     }
-    // Esc closes the popup as its close button would, or as its only button does.
-    BackKey::Push(view, [&view] { view.Close(); });
+    if (!context.escapeByOwner) {
+        // Esc closes the popup as its close button would, or as its only button does.
+        BackKey::Push(view, [&view] { view.Close(); });
+    }
     return model;
 }
 

@@ -1,4 +1,4 @@
-#include "game/screens/menu/ScreenModel.h"
+#include "game/screens/common/ScreenModel.h"
 
 namespace Project {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/framework/IModel.h"
-#include "game/screens/menu/PopupContext.h"
+#include "game/screens/common/PopupContext.h"
 
 namespace Project {
 

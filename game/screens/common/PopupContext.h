@@ -63,6 +63,12 @@ public:
     std::function<void()> closeAction;
     std::function<void()> disposeCallback;
     std::optional<Toggle> toggleAction;
+    static constexpr int defaultTier = 9;
+
+    // The popup's sort tier; a battle's dialogs stand over its supply screen.
+    int tier = defaultTier;
+    // Esc is its owner's to handle (a battle's keys), so the popup makes no offer to the back key.
+    bool escapeByOwner = false;
 
     PopupContext& SetSimpleNotification(std::string titleValue, std::string messageValue,
                                         std::string buttonTitle);
@@ -76,6 +82,8 @@ public:
     PopupContext& SetView(Engine::Component& view);
     PopupContext& SetCloseButton(std::function<void()> action);
     PopupContext& SetDisposeCallback(std::function<void()> action);
+    PopupContext& SetTier(int value);
+    PopupContext& SetEscapeByOwner();
     // The returned value follows the check box.
     std::shared_ptr<Engine::ReactiveProperty<bool>> SetToggle(std::string message, bool value);
 };

@@ -1,4 +1,4 @@
-#include "game/screens/menu/PopupView.h"
+#include "game/screens/common/PopupView.h"
 
 #include "engine/core/Error.h"
 #include "engine/scene/GameObject.h"
@@ -29,8 +29,8 @@ void PopupView::Bind(PopupView& view, Engine::FieldReader& fields) {
     fields.Read("toggle", view.toggle);
 }
 
-PopupView& PopupView::Create(bool isBig) {
-    return *Orvane::Core::ScreenLoader::Load<PopupView>(isBig ? bigPath : path, tier);
+PopupView& PopupView::Create(bool isBig, int sortTier) {
+    return *Orvane::Core::ScreenLoader::Load<PopupView>(isBig ? bigPath : path, sortTier);
 }
 
 void PopupView::Awake() {
