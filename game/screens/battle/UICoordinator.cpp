@@ -120,6 +120,11 @@ void UICoordinator::SetGameView() {
     screen.CloseButtonTapped.Subscribe([this] { ConfirmQuit(); }).AddTo(subscriptions);
     screen.PauseGameButtonTapped
         .Subscribe([this] {
+            // A question over the pause dialog is answered first: P would leave it open over a running
+            // battle.
+            if (TopDialog() && TopDialog() != PauseDialog()) {
+                return;
+            }
             if (PopupView* pause = PauseDialog()) {
                 pause->Close([] { Send("resume"); });
             } else if (!gameView.IsPaused()) {

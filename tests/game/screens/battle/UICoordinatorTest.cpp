@@ -111,6 +111,11 @@ TEST_F(BattleScreensTest, KeysStartTheWaveSetTheSpeedAndPause) {
     ASSERT_NE(Coordinator().PauseDialog(), nullptr);
     EXPECT_EQ(TopPopup(), Coordinator().PauseDialog());
     EXPECT_EQ(Coordinator().PauseDialog()->titleText->text, "Game Paused");
+    Coordinator().ConfirmQuit();
+    PressKey(SDLK_p);
+    EXPECT_TRUE(battle.IsPaused()) << "the quit question over the pause dialog is answered first";
+    PressKey(SDLK_ESCAPE);
+    EXPECT_EQ(TopPopup(), Coordinator().PauseDialog());
     PressKey(SDLK_p);
     EXPECT_FALSE(battle.IsPaused());
     EXPECT_EQ(Engine::Time::timeScale, 4.0f);
