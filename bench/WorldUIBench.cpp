@@ -15,10 +15,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gauge.h"
+#include "engine/ui/GlyphText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WorldAnchor.h"
-#include "game/enemies/GlyphText.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ BENCHMARK(BM_DamageNumbersAsTexts)->Arg(30)->Unit(benchmark::kMicrosecond);
 void BM_DamageNumbersAsGlyphs(benchmark::State& state) {
     DamageNumbersFrame(state, [](Engine::GameObject& object, int figure, bool first) {
         auto* text =
-            first ? &object.AddComponent<Project::GlyphText>() : object.GetComponent<Project::GlyphText>();
+            first ? &object.AddComponent<Engine::GlyphText>() : object.GetComponent<Engine::GlyphText>();
         char digits[16];
         const int length = std::snprintf(digits, sizeof digits, "%d", figure);
         text->SetText(std::string_view(digits, static_cast<size_t>(length)));

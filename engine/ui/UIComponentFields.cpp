@@ -6,6 +6,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Gauge.h"
+#include "engine/ui/GlyphText.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -221,6 +222,7 @@ void UIComponentFields::RegisterAll() {
     ComponentRegistry::Register<Gauge>("Gauge", &BindGauge);
     ComponentRegistry::Register<WorldAnchor>("WorldAnchor", &BindWorldAnchor);
     ComponentRegistry::Register<RiseAndFade>("RiseAndFade", &BindRiseAndFade);
+    GlyphText::Register();
 }
 
 }  // namespace Engine

@@ -10,7 +10,6 @@
 #include "game/enemies/EnemyStatusView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/enemies/FriesProjectileView.h"
-#include "game/enemies/GlyphText.h"
 #include "game/towers/TowerComponents.h"
 
 namespace Project {
@@ -22,7 +21,6 @@ void RegisterBattleComponents() {
     EffectView::Register();
     EnemyStatusView::Register();
     DamageTextView::Register();
-    GlyphText::Register();
     RegisterTowerComponents();
     RegisterSkillViews();
     TowerCommands::Register();

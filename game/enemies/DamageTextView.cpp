@@ -6,7 +6,7 @@
 #include "engine/resources/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/enemies/GlyphText.h"
+#include "engine/ui/GlyphText.h"
 #include "game/pool/ReusablePool.h"
 
 namespace Project {

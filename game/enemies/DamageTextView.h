@@ -8,11 +8,10 @@
 
 namespace Engine {
 class FieldReader;
-}
+class GlyphText;
+}  // namespace Engine
 
 namespace Project {
-
-class GlyphText;
 
 // A number or "Miss!" floating up over an enemy. Its status view moves it each fixed step and
 // sends it back to the pool when its steps are over.
@@ -29,7 +28,7 @@ public:
     static void Bind(DamageTextView& view, Engine::FieldReader& fields);
     static DamageTextView& Create(Engine::GameObject* parent);
 
-    Engine::Ref<GlyphText> damageText;
+    Engine::Ref<Engine::GlyphText> damageText;
     int lifeCount = 0;
     int defaultFontSize = 0;
     bool isGradualShrink = false;

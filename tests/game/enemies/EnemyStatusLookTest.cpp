@@ -12,10 +12,10 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphText.h"
 #include "engine/ui/UISystem.h"
 #include "game/enemies/DamageTextView.h"
 #include "game/enemies/EnemyStatusView.h"
-#include "game/enemies/GlyphText.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace {
@@ -32,7 +32,7 @@ protected:
         Engine::UISystem::Install(*app);
         EnemyStatusView::Register();
         DamageTextView::Register();
-        GlyphText::Register();
+        Engine::GlyphText::Register();
         Engine::GraphicsOptions options;
         options.window.vsync = false;
         graphics = Engine::GraphicsSystem::Install(*app, options);

@@ -7,10 +7,10 @@
 #include "engine/render/DecalLayer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Gauge.h"
+#include "engine/ui/GlyphText.h"
 #include "engine/ui/UIComponentFields.h"
 #include "game/enemies/DamageTextView.h"
 #include "game/enemies/EnemyStatusView.h"
-#include "game/enemies/GlyphText.h"
 #include "game/enemies/KetchupStain.h"
 #include "game/enemies/RagdollView.h"
 #include "game/pool/PooledRef.h"
@@ -30,7 +30,7 @@ protected:
         Engine::UIComponentFields::RegisterAll();
         EnemyStatusView::Register();
         DamageTextView::Register();
-        GlyphText::Register();
+        Engine::GlyphText::Register();
     }
 
     EnemyStatusView& Watch(EnemyView& enemy) {

@@ -1,4 +1,4 @@
-#include "game/enemies/GlyphText.h"
+#include "engine/ui/GlyphText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +13,17 @@
 #include "engine/ui/FontCache.h"
 #include "engine/ui/TextLayout.h"
 
-namespace Project {
+namespace Engine {
 
 namespace {
 
 struct Glyph {
-    std::shared_ptr<Engine::Texture> picture;  // none for a blank such as a space
-    glm::vec2 pixels{0.0f};                    // advance and line height
+    std::shared_ptr<Texture> picture;  // none for a blank such as a space
+    glm::vec2 pixels{0.0f};            // advance and line height
 };
 
 // Made on first use and kept for the run: a battle uses two sizes of a dozen characters.
-const Glyph& GlyphFor(Engine::Text::FontStyle style, int pixelSize, char character) {
+const Glyph& GlyphFor(Text::FontStyle style, int pixelSize, char character) {
     static std::unordered_map<uint64_t, Glyph> glyphs;
     const uint64_t key = (static_cast<uint64_t>(style) << 40) | (static_cast<uint64_t>(pixelSize) << 8) |
                          static_cast<unsigned char>(character);
@@ -31,7 +31,7 @@ const Glyph& GlyphFor(Engine::Text::FontStyle style, int pixelSize, char charact
         return found->second;
     }
     Glyph& glyph = glyphs[key];
-    TTF_Font* font = Engine::FontCache::Get(Engine::Text::StyleFont(style), pixelSize);
+    TTF_Font* font = FontCache::Get(Text::StyleFont(style), pixelSize);
     if (!font) {
         return glyph;
     }
@@ -39,9 +39,9 @@ const Glyph& GlyphFor(Engine::Text::FontStyle style, int pixelSize, char charact
     int advance = 0, height = 0;
     TTF_SizeUTF8(font, single.c_str(), &advance, &height);
     glyph.pixels = {static_cast<float>(advance), static_cast<float>(TTF_FontHeight(font))};
-    const Engine::TextLayout layout = Engine::TextLayout::Build(font, single, 0, 1.0f);
+    const TextLayout layout = TextLayout::Build(font, single, 0, 1.0f);
     if (character != ' ' && !layout.lines.empty() && layout.width > 0) {
-        glyph.picture = std::make_shared<Engine::Texture>(layout.Render(font, 0.0f), "glyph:" + single);
+        glyph.picture = std::make_shared<Texture>(layout.Render(font, 0.0f), "glyph:" + single);
         glyph.pixels = {static_cast<float>(glyph.picture->width()),
                         static_cast<float>(glyph.picture->height())};
     }
@@ -51,10 +51,10 @@ const Glyph& GlyphFor(Engine::Text::FontStyle style, int pixelSize, char charact
 }  // namespace
 
 void GlyphText::Register() {
-    Engine::ComponentRegistry::Register<GlyphText>("GlyphText", &GlyphText::Bind);
+    ComponentRegistry::Register<GlyphText>("GlyphText", &GlyphText::Bind);
 }
 
-void GlyphText::Bind(GlyphText& text, Engine::FieldReader& fields) {
+void GlyphText::Bind(GlyphText& text, FieldReader& fields) {
     fields.Read("color", text.color);
     fields.Read("raycastTarget", text.raycastTarget);
     fields.Read("fontSize", text.fontSize);
@@ -72,7 +72,7 @@ void GlyphText::SetText(std::string_view value) {
     std::copy_n(value.begin(), length, glyphs.begin());
 }
 
-void GlyphText::Populate(const Engine::UIDrawContext& context) {
+void GlyphText::Populate(const UIDrawContext& context) {
     const float pixelScale = context.PixelScale();
     if (length == 0 || pixelScale <= 0.0f) {
         return;
@@ -85,11 +85,11 @@ void GlyphText::Populate(const Engine::UIDrawContext& context) {
         block.x += glyph.pixels.x;
         block.y = std::max(block.y, glyph.pixels.y);
     }
-    const Engine::Rect area = rectTransform()->rect();
-    const glm::vec2 factor = Engine::AnchorFactor(alignment);
+    const Rect area = rectTransform()->rect();
+    const glm::vec2 factor = AnchorFactor(alignment);
     const glm::vec2 origin = area.min() + (area.size() - block / pixelScale) * factor;
-    const Engine::Color ink = DrawColor();
-    Engine::Color shade = shadowColor;
+    const Color ink = DrawColor();
+    Color shade = shadowColor;
     shade.a *= ink.a;
     const bool snapped = context.IsAxisAligned();
     glm::vec2 windowPen = glm::round(glm::vec2(context.elementToWindow() * glm::vec3(origin, 1.0f)));
@@ -116,4 +116,4 @@ void GlyphText::Populate(const Engine::UIDrawContext& context) {
     }
 }
 
-}  // namespace Project
+}  // namespace Engine
