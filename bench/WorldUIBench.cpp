@@ -29,10 +29,8 @@ Engine::RectTransform& Element(const char* name, Engine::GameObject& parent, glm
     return rect;
 }
 
-// A battle's world interface: per enemy a status view (life gauge, name) anchored over it, and a
-// damage number; the enemies move every frame, so every anchor is placed again.
-void BM_WorldInterfaceFrame(benchmark::State& state) {
-    Engine::Application app(Engine::RunMode::Headless);
+// A 1600 x 720 screen with a camera looking down on the origin and a canvas for world-space elements.
+Engine::GameObject& WorldCanvasUnderCamera() {
     Engine::Screen::width = 1600;
     Engine::Screen::height = 720;
     auto& cameraObject = Engine::GameObject::Create("Camera");
@@ -41,6 +39,14 @@ void BM_WorldInterfaceFrame(benchmark::State& state) {
     cameraObject.AddComponent<Engine::Camera>();
     auto& canvas = Engine::GameObject::Create("WorldUI", nullptr, Engine::TransformKind::Rect);
     canvas.AddComponent<Engine::Canvas>();
+    return canvas;
+}
+
+// A battle's world interface: per enemy a status view (life gauge, name) anchored over it, and a
+// damage number; the enemies move every frame, so every anchor is placed again.
+void BM_WorldInterfaceFrame(benchmark::State& state) {
+    Engine::Application app(Engine::RunMode::Headless);
+    Engine::GameObject& canvas = WorldCanvasUnderCamera();
     const int count = static_cast<int>(state.range(0));
     std::vector<Engine::GameObject*> enemies;
     for (int i = 0; i < count; ++i) {
@@ -85,14 +91,7 @@ BENCHMARK(BM_WorldInterfaceFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosec
 template <class Number>
 void DamageNumbersFrame(benchmark::State& state, Number&& setFigure) {
     Engine::Application app(Engine::RunMode::Headless);
-    Engine::Screen::width = 1600;
-    Engine::Screen::height = 720;
-    auto& cameraObject = Engine::GameObject::Create("Camera");
-    cameraObject.transform().SetPosition({0.0f, 20.0f, -20.0f});
-    cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f});
-    cameraObject.AddComponent<Engine::Camera>();
-    auto& canvas = Engine::GameObject::Create("WorldUI", nullptr, Engine::TransformKind::Rect);
-    canvas.AddComponent<Engine::Canvas>();
+    Engine::GameObject& canvas = WorldCanvasUnderCamera();
     constexpr int enemies = 1000;
     const int changing = static_cast<int>(state.range(0));
     std::vector<Engine::GameObject*> numbers;
