@@ -42,6 +42,20 @@ Engine::GameObject& WorldCanvasUnderCamera() {
     return canvas;
 }
 
+// Times `frame`, counting the allocations a frame makes and the quads it draws.
+template <class Frame>
+void MeasureFrames(benchmark::State& state, Frame& frame, const Engine::UIDrawList& list) {
+    const long before = static_cast<long>(CountingAllocator::Now().newCalls);
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(list.quads.data());
+    }
+    state.counters["allocations_per_frame"] =
+        double(static_cast<long>(CountingAllocator::Now().newCalls) - before) /
+        double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["quads"] = double(list.quads.size());
+}
+
 // A battle's world interface: per enemy a status view (life gauge, name) anchored over it, and a
 // damage number; the enemies move every frame, so every anchor is placed again.
 void BM_WorldInterfaceFrame(benchmark::State& state) {
@@ -73,15 +87,7 @@ void BM_WorldInterfaceFrame(benchmark::State& state) {
     for (int warm = 0; warm < 3; ++warm) {
         frame();  // texts render and lists reach their size
     }
-    const long before = static_cast<long>(CountingAllocator::Now().newCalls);
-    for (auto _ : state) {
-        frame();
-        benchmark::DoNotOptimize(list.quads.data());
-    }
-    state.counters["allocations_per_frame"] =
-        double(static_cast<long>(CountingAllocator::Now().newCalls) - before) /
-        double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["quads"] = double(list.quads.size());
+    MeasureFrames(state, frame, list);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_WorldInterfaceFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
@@ -116,15 +122,7 @@ void DamageNumbersFrame(benchmark::State& state, Number&& setFigure) {
     for (int warm = 0; warm < 60; ++warm) {
         frame();
     }
-    const long before = static_cast<long>(CountingAllocator::Now().newCalls);
-    for (auto _ : state) {
-        frame();
-        benchmark::DoNotOptimize(list.quads.data());
-    }
-    state.counters["allocations_per_frame"] =
-        double(static_cast<long>(CountingAllocator::Now().newCalls) - before) /
-        double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["quads"] = double(list.quads.size());
+    MeasureFrames(state, frame, list);
 }
 
 void BM_DamageNumbersAsTexts(benchmark::State& state) {
