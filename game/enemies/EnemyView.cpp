@@ -190,6 +190,7 @@ void EnemyView::ResetStatus() {
     EndFreezeEffect();
     attack.Reset();
     actualSpeed = maxSpeed * 1.5f;
+    shake = HitShake{};
     if (body) {
         body->SetLocalPosition(glm::vec3(0.0f));
     }
@@ -268,6 +269,9 @@ std::vector<glm::ivec2> EnemyView::RemainingRoute() const {
 }
 
 void EnemyView::FixedUpdate() {
+    if (shake.active() && body) {
+        body->SetLocalPosition(shake.Step(Engine::Time::fixedDeltaTime));
+    }
     if (!walking || isOverHead || !agent || !agent->enabled() || !IsActive()) {
         return;
     }
@@ -506,15 +510,9 @@ void EnemyView::EndFreezeEffect() {
 
 void EnemyView::React(IDamageDealer* tower) {
     (void)tower;
-    if (!body) {
-        return;
+    if (body) {
+        shake.Start();
     }
-    Engine::Transform& shaken = *body;
-    Engine::Tween::ShakePosition(shaken, 0.2f, 0.2f, 10, 90, true).OnComplete([target = body] {
-        if (target) {
-            target->SetLocalPosition(glm::vec3(0.0f));
-        }
-    });
 }
 
 void EnemyView::SetDebuff(const DebuffData& debuff) {

@@ -17,6 +17,7 @@
 #include "game/enemies/EnemyAilments.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyStatus.h"
+#include "game/enemies/HitShake.h"
 #include "game/enemies/RebornData.h"
 #include "game/pool/PooledRef.h"
 #include "game/pool/ReusableView.h"
@@ -160,6 +161,7 @@ private:
     // The colour of the last stained hit, which a death spreads wider.
     Engine::Color lastKetchup;
     int stainingHits = 0;
+    HitShake shake;
     // The body the last death left, which the killing blow sends flying.
     PooledRef<RagdollView> corpse;
     // Where the last step left it, and how long it has stood near its waypoint while free to walk.

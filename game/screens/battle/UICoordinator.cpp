@@ -133,7 +133,7 @@ void UICoordinator::SetGameView() {
         })
         .AddTo(subscriptions);
     screen.TimeScaleButtonTapped
-        .Subscribe([this] {
+        .Subscribe([] {
             const int next = static_cast<int>(Engine::Time::timeScale) % BattleCommands::maxSpeed + 1;
             Send("speed", {std::to_string(next)});
         })

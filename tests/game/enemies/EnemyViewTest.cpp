@@ -77,6 +77,26 @@ TEST_F(EnemyTest, ToleranceDividesSilentlyWeaknessMultipliesVisibly) {
     EXPECT_EQ(shown, std::vector<float>{15});
 }
 
+// A hit wobbles the body and it settles where it was; hits in quick succession start it again
+// rather than adding up.
+TEST_F(EnemyTest, AHitShakesTheBodyWhichSettlesBack) {
+    EnemyView& zenkel = Spawn(EnemyKind::ZenkelElite);
+    RunFrames(2);
+    ASSERT_TRUE(zenkel.body);
+    float widest = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        if (frame % 3 == 0) {
+            zenkel.TakePhysicalDamage(1, AttackKind::Normal, {}, nullptr, Engine::Color::black(), false);
+        }
+        RunFrames(1);
+        widest = std::max(widest, glm::length(zenkel.body->localPosition()));
+    }
+    EXPECT_GT(widest, 0.02f);
+    EXPECT_LE(widest, HitShake::strength * 1.05f);
+    RunFrames(15);
+    EXPECT_EQ(zenkel.body->localPosition(), glm::vec3(0.0f));
+}
+
 TEST_F(EnemyTest, KillPaysTruncatedBountyOnceAndLaterHitsDoNothing) {
     host.mode = GameDefinitons::HardModeMultiplier;
     EnemyView& enemy = Spawn(EnemyKind::Zenkel);
