@@ -27,6 +27,7 @@ std::unique_ptr<SoundManager>& Shared() {
 
 SoundManager::SoundManager(std::unique_ptr<IAudioBackend> device) : backend(std::move(device)) {
     lastRealtime = Time::realtimeSinceStartup;
+    playing.reserve(voicesAtOnce);
 }
 
 SoundManager::~SoundManager() {
@@ -124,7 +125,7 @@ double SoundManager::Refresh() {
     }
     lastRealtime = realtime;
     for (auto it = playing.begin(); it != playing.end();) {
-        const Playing& audio = it->second;
+        const Playing& audio = *it;
         const bool ended = !audio.isLooping && Elapsed(audio, clock) >= audio.length;
         if (ended || !backend->IsPlaying(audio.voice)) {
             backend->Stop(audio.voice, 0);
@@ -134,6 +135,12 @@ double SoundManager::Refresh() {
         }
     }
     return clock;
+}
+
+std::vector<SoundManager::Playing>::iterator SoundManager::Find(int id) {
+    const auto found = std::lower_bound(playing.begin(), playing.end(), id,
+                                        [](const Playing& audio, int wanted) { return audio.id < wanted; });
+    return found != playing.end() && found->id == id ? found : playing.end();
 }
 
 double SoundManager::Elapsed(const Playing& audio, double now) const {
@@ -155,7 +162,8 @@ int SoundManager::Play(const AudioFile& file, bool isLooping, float fadeInSecond
         return 0;
     }
     const int id = nextId++;
-    playing.emplace(id, Playing{file, voice, backend->ClipLength(*clip), isLooping, now, 0, std::nullopt});
+    playing.push_back(
+        Playing{id, table, &file, voice, backend->ClipLength(*clip), isLooping, now, 0, std::nullopt});
     return id;
 }
 
@@ -181,33 +189,33 @@ int SoundManager::PlayLocalMusic(std::string_view key, bool isFade) {
 
 std::optional<AudioInfo> SoundManager::GetAudio(int id) {
     const double now = Refresh();
-    auto found = playing.find(id);
+    const auto found = Find(id);
     if (found == playing.end()) {
         return std::nullopt;
     }
-    const Playing& audio = found->second;
+    const Playing& audio = *found;
     double time = Elapsed(audio, now);
     if (audio.isLooping && audio.length > 0) {
         time = std::fmod(time, audio.length);
     }
-    return AudioInfo{id,   audio.file.audioName, audio.file.channel, audio.length,
-                     time, audio.file.volume,    audio.isLooping,    audio.pausedSince.has_value()};
+    return AudioInfo{id,   audio.file->audioName, audio.file->channel, audio.length,
+                     time, audio.file->volume,    audio.isLooping,     audio.pausedSince.has_value()};
 }
 
 void SoundManager::StopAudio(int id) {
-    if (auto found = playing.find(id); found != playing.end()) {
-        backend->Stop(found->second.voice, 0);
+    if (const auto found = Find(id); found != playing.end()) {
+        backend->Stop(found->voice, 0);
         playing.erase(found);
     }
 }
 
 void SoundManager::StopWhere(bool musicOnly, float fadeOutSeconds) {
     for (auto it = playing.begin(); it != playing.end();) {
-        if (musicOnly && it->second.file.channel != AudioChannel::Music) {
+        if (musicOnly && it->file->channel != AudioChannel::Music) {
             ++it;
             continue;
         }
-        backend->Stop(it->second.voice, fadeOutSeconds);
+        backend->Stop(it->voice, fadeOutSeconds);
         it = playing.erase(it);
     }
 }
@@ -222,7 +230,7 @@ void SoundManager::StopAllMusic() {
 
 void SoundManager::PauseAll() {
     const double now = Refresh();
-    for (auto& [id, audio] : playing) {
+    for (Playing& audio : playing) {
         if (!audio.pausedSince) {
             audio.pausedSince = now;
             backend->Pause(audio.voice);
@@ -232,7 +240,7 @@ void SoundManager::PauseAll() {
 
 void SoundManager::ResumeAll() {
     const double now = Refresh();
-    for (auto& [id, audio] : playing) {
+    for (Playing& audio : playing) {
         if (audio.pausedSince) {
             audio.pausedFor += now - *audio.pausedSince;
             audio.pausedSince.reset();
@@ -242,8 +250,8 @@ void SoundManager::ResumeAll() {
 }
 
 void SoundManager::ApplyVolumes() {
-    for (const auto& [id, audio] : playing) {
-        backend->SetVolume(audio.voice, audio.file.volume * ChannelVolume(audio.file.channel));
+    for (const Playing& audio : playing) {
+        backend->SetVolume(audio.voice, audio.file->volume * ChannelVolume(audio.file->channel));
     }
 }
 

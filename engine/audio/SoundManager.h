@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/AudioFile.h"
 #include "engine/audio/AudioInfo.h"
@@ -61,8 +62,11 @@ public:
     float GlobalInterfaceVolume() const { return interfaceVolume; }
 
 private:
+    // Points into `table`, which it keeps alive: a sound started allocates nothing.
     struct Playing {
-        AudioFile file;
+        int id = 0;
+        std::shared_ptr<const SoundLocalAssets> table;
+        const AudioFile* file = nullptr;
         int voice = 0;
         double length = 0;
         bool isLooping = false;
@@ -78,6 +82,7 @@ private:
     float ChannelVolume(AudioChannel channel) const;
     void ApplyVolumes();
     double Elapsed(const Playing& audio, double now) const;
+    std::vector<Playing>::iterator Find(int id);
     // Advances the manager's clock and forgets audios that have ended.
     double Refresh();
     void StopWhere(bool musicOnly, float fadeOutSeconds);
@@ -85,7 +90,9 @@ private:
     std::unique_ptr<IAudioBackend> backend;
     std::shared_ptr<const SoundLocalAssets> table;
     std::map<std::string, std::optional<int>, std::less<>> clips;
-    std::map<int, Playing> playing;
+    // Room for a loud battle's sounds at once before the list grows.
+    static constexpr size_t voicesAtOnce = 64;
+    std::vector<Playing> playing;  // in start order, ids rising
     std::set<std::string, std::less<>> reported;
     int nextId = 1;
     float musicVolume = 1;
