@@ -407,10 +407,11 @@ private:
         }
     }
 
-    // With every foundation taken, a unit that does little against what comes gives its foundation
+    // With every useful foundation taken, a unit that does little against what comes gives its foundation
     // to a base kind that does far more there.
     void Replace() {
-        if (!EmptyFoundations().empty()) {
+        // Foundations out of every unit's reach do not count as room to build.
+        if (GoodSpotLeft()) {
             return;
         }
         MeasureScarcity();
