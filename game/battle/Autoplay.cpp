@@ -289,8 +289,11 @@ private:
                 }
             }
             if (!pick || !Apply(*pick)) {
-                return;
+                break;
             }
+        }
+        if (Strong()) {
+            RaiseDancer();
         }
     }
 
@@ -394,11 +397,14 @@ private:
                 continue;
             }
             auto quiet = QuietFoundation();
+            if (!quiet) {
+                quiet = GiveUpWeakest();
+            }
             const auto& successors = Master::GetITowerMaster(kind).successors;
             if (!quiet || successors.empty() || !Build(kind, *quiet, Master::GetITowerMaster(kind).cost)) {
                 return;
             }
-            dancer = true;
+            dancer = *quiet;
             const TowerKind next = successors.front();
             if (Run("upgrade", {Text(quiet->x), Text(quiet->y), EnumToString(next)})) {
                 Bought(next, *quiet, Master::GetITowerMaster(next).cost);
@@ -407,10 +413,54 @@ private:
         }
     }
 
-    // With every foundation taken, a unit that does little against what comes gives its foundation
+    // With the board full, the unit doing least against the next waves gives up its foundation: the
+    // dance lifts every other unit by far more than that one deals.
+    std::optional<glm::ivec2> GiveUpWeakest() {
+        std::optional<Key> weakest;
+        float least = 0.0f;
+        for (const auto& [key, unit] : units) {
+            if (IsFarm(unit) || IsDancer(unit)) {
+                continue;
+            }
+            const float value = Against(unit, glm::ivec2(key.first, key.second));
+            if (!weakest || value < least) {
+                least = value;
+                weakest = key;
+            }
+        }
+        if (!weakest || !Sell(*weakest)) {
+            return std::nullopt;
+        }
+        return glm::ivec2(weakest->first, weakest->second);
+    }
+
+    // The dance lifts the board by the coins held, so only coins that lie idle go up its tree: what
+    // stays after the step still feeds it as much as the coins it was built with.
+    void RaiseDancer() {
+        if (!dancer) {
+            return;
+        }
+        const auto found = units.find(KeyOf(*dancer));
+        if (found == units.end()) {
+            return;
+        }
+        const auto& successors = Master::GetITowerMaster(found->second).successors;
+        if (successors.empty()) {
+            return;
+        }
+        const TowerKind next = successors.front();
+        const int cost = Master::GetITowerMaster(next).cost;
+        if (Coins() - cost >= dancerCoins &&
+            Run("upgrade", {Text(dancer->x), Text(dancer->y), EnumToString(next)})) {
+            Bought(next, *dancer, cost);
+        }
+    }
+
+    // With every useful foundation taken, a unit that does little against what comes gives its foundation
     // to a base kind that does far more there.
     void Replace() {
-        if (!EmptyFoundations().empty()) {
+        // Foundations out of every unit's reach do not count as room to build.
+        if (GoodSpotLeft()) {
             return;
         }
         MeasureScarcity();
@@ -548,7 +598,7 @@ private:
     std::map<Key, int> paid;
     std::set<Key> refused;
     int farms = 0;
-    bool dancer = false;
+    std::optional<glm::ivec2> dancer;
     int lastLife = 0;
     int startLife = 1;
     int intervalWave = -1;

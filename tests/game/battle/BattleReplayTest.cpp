@@ -66,7 +66,7 @@ TEST_P(RecordAndReplay, TheReplayEndsOnTheRecordedHash) {
         }
     });
     // The bot plays at speed 5 by itself, and needs a few waves to have units with kills.
-    const auto recorded = Play(bot.empty() ? 1200 / speed : 700);
+    const auto recorded = Play(bot.empty() ? 1200 / speed : 750);
     ASSERT_TRUE(BattleSession::Finish(error)) << error;
     EXPECT_GT(recorded["enemiesAlive"].get<int>(), 0) << "the hash covers enemies on the board";
     EXPECT_EQ(recorded["result"], "unfinished");
