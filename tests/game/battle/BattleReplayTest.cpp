@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "game/battle/BattleCommandQueue.h"
 #include "game/battle/BattleRecording.h"
 #include "game/battle/BattleSession.h"
@@ -37,7 +39,10 @@ protected:
     }
 
     static std::string Temporary(const std::string& name) {
-        return (std::filesystem::temp_directory_path() / ("zenkel-" + name)).string();
+        // The process id keeps two suites running at once apart.
+        return (std::filesystem::temp_directory_path() /
+                ("zenkel-" + std::to_string(::getpid()) + "-" + name))
+            .string();
     }
 };
 
