@@ -1,5 +1,7 @@
 #include "engine/audio/NullAudioBackend.h"
 
+#include <algorithm>
+
 #include "engine/audio/WavFile.h"
 
 namespace Engine {
@@ -19,41 +21,60 @@ double NullAudioBackend::ClipLength(int clip) const {
 
 int NullAudioBackend::Play(int clip, bool isMusic, bool isLooping, float volume, float fadeInSeconds) {
     const int voice = nextVoice++;
-    voices[voice] = Voice{clip, isMusic, isLooping, volume, fadeInSeconds, false};
+    voices.push_back(Voice{voice, clip, isMusic, isLooping, volume, fadeInSeconds, false});
     return voice;
 }
 
+namespace {
+
+template <class Voices>
+auto* FindIn(Voices& voices, int voice) {
+    const auto found = std::lower_bound(voices.begin(), voices.end(), voice,
+                                        [](const auto& held, int wanted) { return held.id < wanted; });
+    return found != voices.end() && found->id == voice ? &*found : nullptr;
+}
+
+}  // namespace
+
+NullAudioBackend::NullAudioBackend() {
+    voices.reserve(64);
+}
+
+NullAudioBackend::Voice* NullAudioBackend::Find(int voice) {
+    return FindIn(voices, voice);
+}
+
 void NullAudioBackend::SetVolume(int voice, float volume) {
-    if (auto found = voices.find(voice); found != voices.end()) {
-        found->second.volume = volume;
+    if (Voice* found = Find(voice)) {
+        found->volume = volume;
     }
 }
 
 void NullAudioBackend::Stop(int voice, float fadeOutSeconds) {
-    if (voices.erase(voice) > 0) {
+    if (Voice* found = Find(voice)) {
+        voices.erase(voices.begin() + (found - voices.data()));
         lastFadeOutSeconds = fadeOutSeconds;
     }
 }
 
 void NullAudioBackend::Pause(int voice) {
-    if (auto found = voices.find(voice); found != voices.end()) {
-        found->second.paused = true;
+    if (Voice* found = Find(voice)) {
+        found->paused = true;
     }
 }
 
 void NullAudioBackend::Resume(int voice) {
-    if (auto found = voices.find(voice); found != voices.end()) {
-        found->second.paused = false;
+    if (Voice* found = Find(voice)) {
+        found->paused = false;
     }
 }
 
 bool NullAudioBackend::IsPlaying(int voice) const {
-    return voices.count(voice) > 0;
+    return FindVoice(voice) != nullptr;
 }
 
 const NullAudioBackend::Voice* NullAudioBackend::FindVoice(int voice) const {
-    auto found = voices.find(voice);
-    return found == voices.end() ? nullptr : &found->second;
+    return FindIn(voices, voice);
 }
 
 }  // namespace Engine

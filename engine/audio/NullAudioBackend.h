@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <vector>
 
 #include "engine/audio/IAudioBackend.h"
@@ -13,6 +12,7 @@ namespace Engine {
 class NullAudioBackend : public IAudioBackend {
 public:
     struct Voice {
+        int id = 0;
         int clip = 0;
         bool isMusic = false;
         bool isLooping = false;
@@ -20,6 +20,8 @@ public:
         float fadeInSeconds = 0;
         bool paused = false;
     };
+
+    NullAudioBackend();
 
     std::optional<int> LoadClip(const std::filesystem::path& file) override;
     double ClipLength(int clip) const override;
@@ -37,7 +39,10 @@ public:
 
 private:
     std::vector<double> clipLengths;
-    std::map<int, Voice> voices;
+    Voice* Find(int voice);
+
+    // In start order, ids rising; reserved so a busy battle's sounds allocate nothing.
+    std::vector<Voice> voices;
     int nextVoice = 1;
     float lastFadeOutSeconds = 0;
 };

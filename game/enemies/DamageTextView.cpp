@@ -27,7 +27,8 @@ void DamageTextView::Bind(DamageTextView& view, Engine::FieldReader& fields) {
 }
 
 DamageTextView& DamageTextView::Create(Engine::GameObject* parent) {
-    return ReusablePool::Pop<DamageTextView>(prefabPath, parent);
+    static const std::string key(prefabPath);
+    return ReusablePool::Pop<DamageTextView>(key, parent);
 }
 
 void DamageTextView::Awake() {

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
+#include "game/pool/PrefixedKeys.h"
 #include "game/pool/ReusablePool.h"
 
 namespace Project {
@@ -17,7 +18,8 @@ void EffectView::Bind(EffectView& view, Engine::FieldReader& fields) {
 }
 
 EffectView& EffectView::Create(const std::string& key, Engine::GameObject* parent, glm::vec3 position) {
-    EffectView& effect = ReusablePool::Pop<EffectView>(prefabPrefix + key, parent);
+    static PrefixedKeys keys(prefabPrefix);
+    EffectView& effect = ReusablePool::Pop<EffectView>(keys.Of(key), parent);
     effect.transform().SetPosition(position);
     return effect;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/IEnemyAttackTarget.h"
+#include "game/pool/PrefixedKeys.h"
 #include "game/pool/ReusablePool.h"
 
 namespace Project {
@@ -15,7 +16,8 @@ void EnemyProjectileView::Bind(EnemyProjectileView& view, Engine::FieldReader& f
 }
 
 EnemyProjectileView& EnemyProjectileView::Create(const std::string& key, Engine::GameObject* parent) {
-    return ReusablePool::Pop<EnemyProjectileView>(prefabPrefix + key, parent);
+    static PrefixedKeys keys(prefabPrefix);
+    return ReusablePool::Pop<EnemyProjectileView>(keys.Of(key), parent);
 }
 
 void EnemyProjectileView::SetTargetPosition(glm::vec3 start, glm::vec3 target, float distance) {

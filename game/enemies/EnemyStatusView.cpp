@@ -48,10 +48,13 @@ void EnemyStatusView::Bind(EnemyStatusView& view, Engine::FieldReader& fields) {
 }
 
 EnemyStatusView& EnemyStatusView::Create(Engine::GameObject* parent) {
-    return ReusablePool::Pop<EnemyStatusView>(prefabPath, parent);
+    static const std::string key(prefabPath);
+    return ReusablePool::Pop<EnemyStatusView>(key, parent);
 }
 
 void EnemyStatusView::SetEnemy(EnemyView& target) {
+    // Made room for once per pooled view, not at a hit.
+    damageTexts.reserve(textsAtOnce);
     ClearTexts();
     enemy = PooledRef<EnemyView>(target);
     if (anchor) {
@@ -151,6 +154,13 @@ void EnemyStatusView::RefreshIcons() {
 DamageTextView* EnemyStatusView::AddText(glm::vec3 localPosition) {
     if (!damageTextRoot) {
         return nullptr;
+    }
+    if (damageTexts.size() >= textsAtOnce) {
+        // A crowd of numbers over one enemy reads as none: the oldest makes way.
+        if (DamageTextView* oldest = damageTexts.front().Get()) {
+            oldest->Dispose();
+        }
+        damageTexts.erase(damageTexts.begin());
     }
     DamageTextView& text = DamageTextView::Create(&damageTextRoot->gameObject());
     text.transform().SetLocalPosition(localPosition);

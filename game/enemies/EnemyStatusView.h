@@ -51,6 +51,8 @@ public:
     void SetEnemy(EnemyView& enemy);
     // The world point the view floats over.
     glm::vec3 GetPosition() const;
+    // Texts rising at once over one enemy; a new one beyond sends the oldest back.
+    static constexpr size_t textsAtOnce = 8;
     // The texts still rising, the oldest first.
     const std::vector<PooledRef<DamageTextView>>& DamageTexts() const { return damageTexts; }
 

@@ -38,6 +38,15 @@ protected:
         return BattleSession::Report();
     }
 
+    // Plays `frames`, then on until enemies walk (a wave may have just ended), so they are in the hash.
+    nlohmann::ordered_json PlayIntoAWave(int frames) {
+        auto report = Play(frames);
+        for (int more = 0; more < 3000 && report["enemiesAlive"].get<int>() == 0; more += 10) {
+            report = Play(10);
+        }
+        return report;
+    }
+
     static std::string Temporary(const std::string& name) {
         // The process id keeps two suites running at once apart.
         return (std::filesystem::temp_directory_path() /
@@ -71,7 +80,7 @@ TEST_P(RecordAndReplay, TheReplayEndsOnTheRecordedHash) {
         }
     });
     // The bot plays at speed 5 by itself, and needs a few waves to have units with kills.
-    const auto recorded = Play(bot.empty() ? 1200 / speed : 750);
+    const auto recorded = PlayIntoAWave(bot.empty() ? 1200 / speed : 700);
     ASSERT_TRUE(BattleSession::Finish(error)) << error;
     EXPECT_GT(recorded["enemiesAlive"].get<int>(), 0) << "the hash covers enemies on the board";
     EXPECT_EQ(recorded["result"], "unfinished");
