@@ -66,7 +66,8 @@ TEST_P(DamageNumberTest, ShowsAboutTenTimesTheDamageAndCriticalHitsBigAndYellow)
         EXPECT_TRUE(view.DamageTexts().empty()) << "nothing below one shown point";
         return;
     }
-    ASSERT_EQ(view.DamageTexts().size(), 20u);
+    ASSERT_EQ(view.DamageTexts().size(), EnemyStatusView::textsAtOnce)
+        << "the newest stay, the oldest made way";
     for (const auto& held : view.DamageTexts()) {
         const DamageTextView& text = *held.Get();
         const int figure = std::stoi(std::string(text.damageText->text()));
