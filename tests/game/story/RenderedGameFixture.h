@@ -10,12 +10,7 @@
 #include "engine/platform/GraphicsSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/tween/Tween.h"
-#include "game/GameComponents.h"
-#include "game/framework/ScreenLoader.h"
-#include "game/framework/Transitioner.h"
-#include "game/progress/DataManager.h"
-#include "game/progress/DebugData.h"
-#include "game/progress/LocalData.h"
+#include "tests/game/story/FreshGame.h"
 #include "tests/support/HeadlessTest.h"
 
 // The whole engine drawing offscreen at a phone's landscape sizes, with the game's templates and
@@ -34,23 +29,14 @@ protected:
         if (!graphics) {
             GTEST_SKIP() << "No OpenGL context could be created (SDL_VIDEODRIVER=offscreen needs Mesa EGL)";
         }
-        Project::RegisterGameComponents();
-        Orvane::Core::ScreenLoader::ResetForTests();
-        Orvane::Core::Transitioner::ResetForTests();
-        ForgetProgress();
+        FreshGame::Begin();
     }
     void TearDown() override {
         Engine::Tween::KillAll();
         HeadlessTest::TearDown();
-        ForgetProgress();
+        FreshGame::ForgetProgress();
     }
-    static void ForgetProgress() {
-        Project::DataManager<Project::LocalData>::Clear();
-        Project::DataManager<Project::LocalData>::SetIsRealMode(false);
-        Project::DataManager<Project::DebugData>::Clear();
-        Project::DataManager<Project::DebugData>::SetIsRealMode(false);
-    }
-    static int Frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
+    static int Frames(float seconds) { return FreshGame::Frames(seconds); }
 
     // The frame just drawn, kept as <name>-<width>.png for whoever looks at it.
     Engine::Image Picture(const std::string& name) {

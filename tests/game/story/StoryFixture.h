@@ -2,12 +2,7 @@
 
 #include "engine/platform/EngineRuntime.h"
 #include "engine/tween/Tween.h"
-#include "game/GameComponents.h"
-#include "game/framework/ScreenLoader.h"
-#include "game/framework/Transitioner.h"
-#include "game/progress/DataManager.h"
-#include "game/progress/DebugData.h"
-#include "game/progress/LocalData.h"
+#include "tests/game/story/FreshGame.h"
 #include "tests/support/HeadlessTest.h"
 
 // The engine's systems without a window, the game's templates and fresh progress in memory.
@@ -18,21 +13,12 @@ protected:
         Engine::EngineOptions options;
         options.graphics = false;
         Engine::EngineRuntime::Install(*app, options);
-        Project::RegisterGameComponents();
-        Orvane::Core::ScreenLoader::ResetForTests();
-        Orvane::Core::Transitioner::ResetForTests();
-        ForgetProgress();
+        FreshGame::Begin();
     }
     void TearDown() override {
         Engine::Tween::KillAll();
         HeadlessTest::TearDown();
-        ForgetProgress();
+        FreshGame::ForgetProgress();
     }
-    static void ForgetProgress() {
-        Project::DataManager<Project::LocalData>::Clear();
-        Project::DataManager<Project::LocalData>::SetIsRealMode(false);
-        Project::DataManager<Project::DebugData>::Clear();
-        Project::DataManager<Project::DebugData>::SetIsRealMode(false);
-    }
-    static int Frames(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
+    static int Frames(float seconds) { return FreshGame::Frames(seconds); }
 };
