@@ -45,7 +45,7 @@ void EffectView::Update() {
         return;
     }
     age += Engine::Time::deltaTime;
-    if (age > duration) {
+    if (duration > 0.0f && age > duration) {
         Dispose();
         OnDeath();
     }

@@ -14,9 +14,9 @@ class ParticleSystem;
 
 namespace Project {
 
-// A short-lived pooled effect ("Coin", "MassCoin", "Death", "Warp", "Freeze"): plays its particles
-// when handed out and goes back after `duration` seconds of game time (so it waits while paused and
-// goes sooner in fast play).
+// A short-lived pooled effect ("Coin", "MassCoin", "Death", "Warp", "Freeze", "Stun"): plays its
+// particles when handed out and goes back after `duration` seconds of game time (so it waits while
+// paused and goes sooner in fast play). A duration of 0 or less keeps it until its holder disposes it.
 class EffectView : public ReusableView {
 public:
     static constexpr const char* prefabPrefix = "Prefabs/Game/Effect/EffectView_";

@@ -19,6 +19,7 @@
 #include "game/data/TowerFamily.h"
 #include "game/data/TowerStatusEffectData.h"
 #include "game/data/VectorExtensions.h"
+#include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyGrid.h"
 #include "game/enemies/EnemyView.h"
 #include "game/pool/ReusablePool.h"
@@ -37,6 +38,7 @@ constexpr float rayStart = 0.75f;
 constexpr float rayHeight = 0.5f;
 constexpr int blastHits = 10;
 constexpr float ailmentSeconds = 5.0f;
+constexpr glm::vec3 stunEffectPosition{0.0f, 2.0f, 0.0f};
 // A lunge: out in 0.1 s after 0.35 s, back in 0.2 s.
 constexpr float lungeDelay = 0.35f;
 constexpr float lungeOut = 0.1f;
@@ -68,6 +70,7 @@ IDeployableView& TowerView::Create(TowerKind towerKind, Engine::GameObject* pare
 void TowerView::OnReuse() {
     pending.clear();
     debuffs.clear();
+    stunEffect.Reset();
     lastEnemy.Reset();
     performing = false;
     selected = false;
@@ -398,6 +401,10 @@ void TowerView::SetDebuff(const DebuffData& debuff) {
     debuffs.emplace(debuff.kind, debuff);
     if (debuff.kind == DebuffKind::Stun) {
         Animate("Stun");
+        EffectView& effect = EffectView::Create("Stun", &gameObject(), transform().position());
+        effect.transform().SetLocalPosition(stunEffectPosition);
+        effect.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        stunEffect = effect;
     }
 }
 
@@ -410,6 +417,16 @@ void TowerView::TickAilments(float seconds) {
         it->second.lifetime -= seconds;
         it = it->second.lifetime <= 0.0f ? debuffs.erase(it) : std::next(it);
     }
+    if (!IsStunned()) {
+        EndStunEffect();
+    }
+}
+
+void TowerView::EndStunEffect() {
+    if (EffectView* effect = stunEffect.Get()) {
+        effect->Dispose();
+    }
+    stunEffect.Reset();
 }
 
 void TowerView::OnBuff(const StatusEffectData& effect) {
@@ -594,6 +611,7 @@ void TowerView::Dispose() {
     }
     pending.clear();
     debuffs.clear();
+    EndStunEffect();
     lastEnemy.Reset();
     ReusableView::Dispose();
 }

@@ -30,6 +30,7 @@ class Transform;
 
 namespace Project {
 
+class EffectView;
 class EnemyView;
 class EnemyMaster;
 class HitterView;
@@ -169,6 +170,7 @@ private:
     EnemyView* SelectEnemy() const;
     void StartAttack(EnemyView* enemy);
     void TickAilments(float seconds);
+    void EndStunEffect();
     void ApplyAilments(EnemyView& enemy);
     void RunPending(float seconds);
     void UpdateCircle();
@@ -186,6 +188,8 @@ private:
     std::vector<Engine::Ref<Engine::Animator>> animators;
     PooledRef<EnemyView> lastEnemy;
     std::map<DebuffKind, DebuffData> debuffs;
+    // The stars over a stunned unit; they go with the stun, the sale or the battle.
+    PooledRef<EffectView> stunEffect;
     std::vector<Pending> pending;
     std::vector<Pending> due;
     float sinceAttack = 0.0f;

@@ -3,6 +3,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/battle/SkillView_TomatoBomb.h"
 #include "game/data/VectorExtensions.h"
+#include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/pool/ReusablePool.h"
 #include "game/towers/HitterView.h"
@@ -393,6 +394,54 @@ TEST_F(UnitCoreTest, CriticalChanceGrowsDuringAWaveAndAStunnedUnitHoldsFire) {
     EXPECT_GT(Lost(giant), 0.0f);
     battle.EndWave();
     EXPECT_EQ(assassin.CriticalRate.Value(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The stars over a stunned unit, if it wears them; null otherwise.
+EffectView* StunStars(TowerView& unit) {
+    for (auto* effect : unit.gameObject().GetComponentsInChildren<EffectView>()) {
+        if (effect->IsHandedOut() && effect->gameObject().name == "EffectView_Stun") {
+            return effect;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(UnitCoreTest, AStunnedUnitWearsStarsThatGoWithTheStunTheSaleOrTheBattle) {
+    GameView& battle = Battle(5000);
+    const auto& foundations = battle.Terrain().foundations;
+    TowerView& ended = Place(battle, "Cannon", foundations[0]);
+    TowerView& sold = Place(battle, "Cannon", foundations[1]);
+    TowerView& left = Place(battle, "Cannon", foundations[2]);
+    battle.StartWave();
+    ended.SetDebuff({DebuffKind::Stun, 1.0f, 1.0f});
+    EffectView* stars = StunStars(ended);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->transform().localPosition(), glm::vec3(0.0f, 2.0f, 0.0f));
+    // A second stun renews the time under the same stars.
+    RunFrames(30);
+    ended.SetDebuff({DebuffKind::Stun, 1.0f, 1.0f});
+    EXPECT_EQ(StunStars(ended), stars);
+    EXPECT_EQ(ended.gameObject().GetComponentsInChildren<EffectView>().size(), 1u);
+    RunFrames(55);
+    EXPECT_EQ(StunStars(ended), stars);
+    RunFrames(10);
+    EXPECT_FALSE(ended.IsStunned());
+    EXPECT_EQ(StunStars(ended), nullptr);
+    EXPECT_FALSE(stars->IsHandedOut());
+
+    sold.SetDebuff({DebuffKind::Stun, 2.0f, 1.0f});
+    left.SetDebuff({DebuffKind::Stun, 2.0f, 1.0f});
+    PooledRef<EffectView> soldStars(StunStars(sold));
+    PooledRef<EffectView> leftStars(StunStars(left));
+    ASSERT_TRUE(soldStars && leftStars);
+    ASSERT_TRUE(Run("sell " + At(foundations[1])));
+    EXPECT_FALSE(soldStars);
+    battle.Towers().Dispose();
+    EXPECT_FALSE(leftStars);
 }
 
 }  // namespace
