@@ -1,6 +1,7 @@
 #include "game/terrain/CameraView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSettings.h"
@@ -11,6 +12,31 @@
 
 namespace Project {
 
+namespace {
+glm::vec2 WindowSize() {
+    return {static_cast<float>(std::max(Engine::Screen::width, 1)),
+            static_cast<float>(std::max(Engine::Screen::height, 1))};
+}
+
+// The space the interface bars leave, in the window's -1..1 on each axis, with the bars scaled as
+// the root canvas scales them. A window too small for its bars is framed by the stage's values.
+struct Opening {
+    float top;
+    float bottom;
+    float side;
+    bool usable;
+};
+
+Opening OpeningOf(float barsTop, float barsBottom, float barsSide) {
+    const glm::vec2 size = WindowSize();
+    const float scale = std::min(size.x / 2400.0f, size.y / CameraView::interfaceHeight);
+    Opening open{1.0f - 2.0f * barsTop * scale / size.y, -1.0f + 2.0f * barsBottom * scale / size.y,
+                 1.0f - 2.0f * barsSide * scale / size.x, false};
+    open.usable = open.top - open.bottom > 0.4f && open.side > 0.2f;
+    return open;
+}
+}  // namespace
+
 void CameraView::Bind(CameraView& self, Engine::FieldReader& fields) {
     fields.Read("cameraRoot", self.cameraRoot);
     fields.Read("shakeRoot", self.shakeRoot);
@@ -19,6 +45,11 @@ void CameraView::Bind(CameraView& self, Engine::FieldReader& fields) {
     fields.Read("shadowDistanceConstant", self.shadowDistanceConstant);
     fields.Read("zoomOutDistance", self.zoomOutDistance);
     fields.Read("zoomInDistance", self.zoomInDistance);
+    fields.Read("barsTop", self.barsTop);
+    fields.Read("barsBottom", self.barsBottom);
+    fields.Read("barsSide", self.barsSide);
+    fields.Read("boardMargin", self.boardMargin);
+    fields.Read("boardHeight", self.boardHeight);
 }
 
 CameraView& CameraView::Create(Engine::GameObject* parent) {
@@ -27,6 +58,9 @@ CameraView& CameraView::Create(Engine::GameObject* parent) {
 
 void CameraView::Awake() {
     MainCamera = mainCamera.Get();
+    if (mainCamera) {
+        templateFarClip = mainCamera->farClipPlane;
+    }
     GameEvents::ZoomLevel().Subscribe([this](float level) { OnZoomLevel(level); }).AddTo(*this);
 }
 
@@ -46,14 +80,24 @@ void CameraView::SetData(const TerrainData& terrainData, std::pair<int, int> cam
                          glm::vec2 cameraCenter, glm::vec2 cameraRange, glm::vec2 cameraFirstPosition) {
     minPosition = VectorExtensions::ToVector3InYPlaneScaled(terrainData.min);
     maxPosition = VectorExtensions::ToVector3InYPlaneScaled(terrainData.max);
+    // The shore around the tiles on the ground, and the units' height over the outer tiles.
+    const glm::vec3 ground(0.75f + boardMargin, 0.0f, 0.75f + boardMargin);
+    const glm::vec3 tops(0.75f, boardHeight, 0.75f);
+    for (size_t i = 0; i < boardCorners.size(); ++i) {
+        const glm::vec3 edge = i & 2 ? tops : ground;
+        const glm::vec3 low = minPosition - edge;
+        const glm::vec3 high = maxPosition + edge;
+        boardCorners[i] = {i & 1 ? high.x : low.x, edge.y, i & 4 ? high.z : low.z};
+    }
     center = (minPosition + maxPosition) * 0.5f + InRigFrame(cameraCenter * 1.5f);
     zoom = cameraZoom.first == 0 && cameraZoom.second == 0 ? _defaultZoom : cameraZoom;
-    RefreshZoomOutDistance();
-    zoomInDistance = static_cast<float>(zoom.second);
     const glm::vec3 half = glm::abs(InRigFrame(cameraRange * 1.5f / 2.0f));
     minPosition = center - half;
     maxPosition = center + half;
     const glm::vec3 first = center + InRigFrame(cameraFirstPosition);
+    framedAt = first;
+    RefreshZoomOutDistance();
+    zoomInDistance = static_cast<float>(zoom.second);
     transform().SetPosition(first);
     lastPosition = first;
     selectionStep = 0.0f;
@@ -75,7 +119,70 @@ float CameraView::InterfaceWidth() {
 
 void CameraView::RefreshZoomOutDistance() {
     zoomScreen = glm::ivec2(Engine::Screen::width, Engine::Screen::height);
-    zoomOutDistance = static_cast<float>(zoom.first) + 5.0f * (2400.0f - InterfaceWidth()) / 480.0f;
+    // The stage's own distance, or farther where its board would reach under the bars.
+    const float staged = static_cast<float>(zoom.first) + 5.0f * (2400.0f - InterfaceWidth()) / 480.0f;
+    aimLift = 0.0f;
+    zoomOutDistance = staged;
+    if (!mainCamera || !OpeningOf(barsTop, barsBottom, barsSide).usable) {
+        return;
+    }
+    if (!Framing(staged).fits) {
+        float near = staged;
+        float far = std::max(staged, 1.0f) * 2.0f;
+        for (int i = 0; i < 12 && !Framing(far).fits; ++i) {
+            near = far;
+            far *= 2.0f;
+        }
+        for (int i = 0; i < 24; ++i) {
+            const float middle = (near + far) * 0.5f;
+            (Framing(middle).fits ? far : near) = middle;
+        }
+        zoomOutDistance = far;
+    }
+    aimLift = Framing(zoomOutDistance).lift / zoomOutDistance;
+    float reach = 0.0f;
+    for (const glm::vec3& corner : boardCorners) {
+        reach = std::max(reach, glm::distance(corner, framedAt));
+    }
+    mainCamera->farClipPlane = std::max(templateFarClip, zoomOutDistance + 2.0f * reach);
+}
+
+CameraView::Frame CameraView::Framing(float distance) const {
+    const Opening open = OpeningOf(barsTop, barsBottom, barsSide);
+    const float halfView = std::tan(glm::radians(mainCamera->fieldOfView) * 0.5f);
+    const float aspect = WindowSize().x / WindowSize().y;
+    const glm::quat toRig = glm::inverse(transform().rotation());
+    std::array<glm::vec3, 8> seen{};
+    bool fits = true;
+    for (size_t i = 0; i < boardCorners.size(); ++i) {
+        seen[i] = toRig * (boardCorners[i] - framedAt) + glm::vec3(0.0f, 0.0f, distance);
+        fits = fits && seen[i].z > mainCamera->nearClipPlane &&
+               std::abs(seen[i].x / (seen[i].z * halfView * aspect)) <= open.side;
+    }
+    if (!fits) {
+        return {false, 0.0f};
+    }
+    // Raising the camera by `lift` lowers every corner on screen; the board sits best with as much
+    // room above it as below.
+    const auto spare = [&](float lift) {
+        float top = -1.0e9f;
+        float bottom = 1.0e9f;
+        for (const glm::vec3& corner : seen) {
+            const float y = (corner.y - lift) / (corner.z * halfView);
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+        return glm::vec2(open.top - top, bottom - open.bottom);
+    };
+    float low = -distance;
+    float high = distance;
+    for (int i = 0; i < 32; ++i) {
+        const float middle = (low + high) * 0.5f;
+        const glm::vec2 room = spare(middle);
+        (room.x < room.y ? low : high) = middle;
+    }
+    const glm::vec2 room = spare(low);
+    return {room.x >= 0.0f && room.y >= 0.0f, low};
 }
 
 float CameraView::Distance(float level) const {
@@ -86,7 +193,8 @@ float CameraView::Distance(float level) const {
 }
 
 glm::vec3 CameraView::CameraOffset() const {
-    return {0.0f, 0.0f, selectionStep - Distance(zoomLevel)};
+    const float distance = Distance(zoomLevel);
+    return {0.0f, aimLift * distance, selectionStep - distance};
 }
 
 void CameraView::Move(glm::vec2 delta) {

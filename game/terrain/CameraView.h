@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <optional>
 #include <utility>
@@ -48,6 +49,14 @@ public:
     float zoomOutDistance = 60.0f;
     float zoomInDistance = 30.0f;
     std::pair<int, int> _defaultZoom{65, 50};
+    // The battle screen's bars, in interface units of the 2400 x 1080 reference: zoomed out, the
+    // whole board shows in the space between them, however wide or narrow the window.
+    float barsTop = 0.0f;
+    float barsBottom = 0.0f;
+    float barsSide = 0.0f;
+    // Shore and unit height around the tiles that frame the board, in world units.
+    float boardMargin = 1.5f;
+    float boardHeight = 2.0f;
 
     static CameraView& Create(Engine::GameObject* parent);
     void SetData(const TerrainData& terrainData, std::pair<int, int> cameraZoom, glm::vec2 cameraCenter,
@@ -80,12 +89,26 @@ private:
     void SetZoomLevel(float level);
     void OnZoomLevel(float level);
     void RefreshZoomOutDistance();
+    // At a distance: whether the board fits between the bars, and the camera's height over the
+    // rig's axis that gives it equal room above and below.
+    struct Frame {
+        bool fits;
+        float lift;
+    };
+    Frame Framing(float distance) const;
     // Where the camera stands behind the rig now: the zoom level less the target selector's step.
     glm::vec3 CameraOffset() const;
 
     std::pair<int, int> zoom{65, 50};
     // The window size the zoom-out distance was computed for; none before SetData.
     std::optional<glm::ivec2> zoomScreen;
+    // The board's corners and the rig's first position, which the zoom-out distance frames.
+    std::array<glm::vec3, 8> boardCorners{};
+    glm::vec3 framedAt{0.0f};
+    // The camera stands this share of its distance above the rig's axis, so the board shows in the
+    // middle of the space between the bars.
+    float aimLift = 0.0f;
+    float templateFarClip = 400.0f;
     float zoomLevel = 1.0f;
     float selectionStep = 0.0f;
     bool settingLevel = false;

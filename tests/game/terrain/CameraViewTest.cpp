@@ -2,9 +2,11 @@
 
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/input/Screen.h"
 #include "engine/platform/EngineRuntime.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "game/GameComponents.h"
 #include "game/data/GameEvents.h"
@@ -27,8 +29,10 @@ protected:
         savedHeight = Engine::Screen::height;
         Engine::Screen::width = 1080;
         Engine::Screen::height = 1080;
-        terrain.max = {10, 6};
+        // A board small enough for every window here at the stage's distances.
+        terrain.max = {2, 2};
         camera = &CameraView::Create(nullptr);
+        bars = {camera->barsTop, camera->barsBottom, camera->barsSide};
     }
     void TearDown() override {
         Engine::Screen::width = savedWidth;
@@ -38,6 +42,8 @@ protected:
 
     Project::TerrainData terrain;
     CameraView* camera = nullptr;
+    // The template's bars: top, bottom, sides.
+    glm::vec3 bars{0.0f};
     int savedWidth = 0;
     int savedHeight = 0;
 };
@@ -46,12 +52,12 @@ TEST_F(CameraViewTest, SetUpFramesTheBoardWithinTheStageRange) {
     ASSERT_EQ(CameraView::MainCamera.Get(), camera->mainCamera.Get());
     camera->SetData(terrain, {40, 30}, {0, 1}, {4, 6}, {0, -3});
     // The rig faces +z: stage values run along it (x) and to its left (y, world -x). Board centre
-    // (7.5, 0, 4.5), moved one tile to the left by the stage's centre offset.
+    // (1.5, 0, 1.5), moved one tile to the left by the stage's centre offset.
     ASSERT_NEAR(camera->transform().forward().x, 0.0f, 1e-6f);
-    EXPECT_EQ(camera->center, glm::vec3(6.0f, 0.0f, 4.5f));
-    EXPECT_EQ(camera->minPosition, glm::vec3(1.5f, 0.0f, 1.5f));
-    EXPECT_EQ(camera->maxPosition, glm::vec3(10.5f, 0.0f, 7.5f));
-    EXPECT_EQ(camera->transform().position(), glm::vec3(9.0f, 0.0f, 4.5f));
+    EXPECT_EQ(camera->center, glm::vec3(0.0f, 0.0f, 1.5f));
+    EXPECT_EQ(camera->minPosition, glm::vec3(-4.5f, 0.0f, -1.5f));
+    EXPECT_EQ(camera->maxPosition, glm::vec3(4.5f, 0.0f, 4.5f));
+    EXPECT_EQ(camera->transform().position(), glm::vec3(3.0f, 0.0f, 1.5f));
     // A square window, 1080 interface units wide, adds 5 x 1320 / 480 to the first zoom number.
     EXPECT_FLOAT_EQ(camera->zoomOutDistance, 53.75f);
     EXPECT_FLOAT_EQ(camera->zoomInDistance, 30.0f);
@@ -140,5 +146,72 @@ TEST_F(CameraViewTest, GoalShakeEndsWhereItBegan) {
     RunFrames(50);
     EXPECT_EQ(camera->shakeRoot->localPosition(), glm::vec3(0.0f));
 }
+
+struct WindowCase {
+    int width;
+    int height;
+};
+
+class CameraFramingTest : public CameraViewTest, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    // The board's corners on the window, in interface units from the top left: the shore on the
+    // ground, and two units up over the outer tiles.
+    std::vector<glm::vec2> CornersOnScreen() const {
+        Engine::Camera& view = *camera->mainCamera;
+        view.pixelWidth = Engine::Screen::width;
+        view.pixelHeight = Engine::Screen::height;
+        const float scale = std::min(Engine::Screen::width / 2400.0f, Engine::Screen::height / 1080.0f);
+        std::vector<glm::vec2> corners;
+        for (float y : {0.0f, 2.0f}) {
+            const float edge = y > 0.0f ? 0.75f : 0.75f + camera->boardMargin;
+            for (float x : {-edge, terrain.max.x * 1.5f + edge}) {
+                for (float z : {-edge, terrain.max.y * 1.5f + edge}) {
+                    const glm::vec3 point = view.WorldToScreenPoint({x, y, z});
+                    EXPECT_GT(point.z, 0.0f);
+                    corners.push_back({point.x / scale, (Engine::Screen::height - point.y) / scale});
+                }
+            }
+        }
+        return corners;
+    }
+};
+
+// Zoomed out, a board too deep for the stage's distance shows whole between the bars, as much room
+// above as below it; one that fits keeps the stage's distance.
+TEST_P(CameraFramingTest, TheWholeBoardShowsBetweenTheBars) {
+    Engine::Screen::width = GetParam().width;
+    Engine::Screen::height = GetParam().height;
+    ASSERT_GT(bars.x, 200.0f);
+    ASSERT_GT(bars.y, 200.0f);
+    terrain.max = {26, 17};
+    camera->SetData(terrain, {44, 30}, {0, 0}, {8, 8}, {0, -3});
+    const float staged = 44.0f + 5.0f * (2400.0f - CameraView::InterfaceWidth()) / 480.0f;
+    EXPECT_GT(camera->zoomOutDistance, staged);
+    const float scale = std::min(Engine::Screen::width / 2400.0f, Engine::Screen::height / 1080.0f);
+    const glm::vec2 window = glm::vec2(Engine::Screen::width, Engine::Screen::height) / scale;
+    glm::vec2 low = window;
+    glm::vec2 high{0.0f};
+    for (const glm::vec2 corner : CornersOnScreen()) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    const float above = low.y - bars.x;
+    const float below = window.y - bars.y - high.y;
+    EXPECT_GE(above, -0.5f);
+    EXPECT_GE(below, -0.5f);
+    EXPECT_NEAR(above, below, 2.0f);
+    EXPECT_GE(low.x, bars.z - 0.5f);
+    EXPECT_LE(high.x, window.x - bars.z + 0.5f);
+    // No farther than it must: the board touches the bars or the sides.
+    EXPECT_TRUE(above < 2.0f || low.x < bars.z + 2.0f) << above << " " << low.x;
+
+    terrain.max = {4, 2};
+    camera->SetData(terrain, {44, 30}, {0, 0}, {8, 8}, {0, 0});
+    EXPECT_FLOAT_EQ(camera->zoomOutDistance, staged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CameraFramingTest,
+                         ::testing::Values(WindowCase{1600, 720}, WindowCase{2400, 1080},
+                                           WindowCase{1280, 720}, WindowCase{1080, 1920}));
 
 }  // namespace
