@@ -525,6 +525,29 @@ PopupView& OpenDialog(PopupContext& context, bool isBig) {
 }
 }  // namespace
 
+namespace {
+constexpr int stageNameSize = 60;
+
+// What a paused player wants to know at a glance: where, how far, and what is left.
+void AddPauseSummary(PopupContext& context, const GameView& battle) {
+    context.SetText(
+        TextData(battle.Context().title).SetAnchor(Engine::TextAnchor::MiddleCenter).SetSize(stageNameSize));
+    if (battle.Context().IsInfinityStage) {
+        return;
+    }
+    if (battle.TotalWaves() > 1) {
+        const bool running = battle.State.Value() == GameState::Wave;
+        const int wave = std::min(battle.WaveIndex.Value() + 1, battle.TotalWaves());
+        context.SetText(TextData("Wave " + std::to_string(wave) + " of " +
+                                 std::to_string(battle.TotalWaves()) + (running ? "" : " next"))
+                            .SetAnchor(Engine::TextAnchor::MiddleCenter));
+    }
+    context.SetText(TextData("Lives " + std::to_string(battle.Life.Value()) + "     Coins " +
+                             std::to_string(battle.Money.Value()))
+                        .SetAnchor(Engine::TextAnchor::MiddleCenter));
+}
+}  // namespace
+
 void UICoordinator::ShowPausePopUp() {
     if (!gameView.IsPaused()) {
         // The dialog opens once the battle has stopped.
@@ -538,6 +561,7 @@ void UICoordinator::ShowPausePopUp() {
     }
     const auto resume = [] { Send("resume"); };
     PopupContext context;
+    AddPauseSummary(context, gameView);
     context.SetTitle(pauseTitle)
         .SetCloseButton(resume)
         .SetButton(ButtonData([this] { ConfirmQuit(); }).SetTitle("Back to world"))

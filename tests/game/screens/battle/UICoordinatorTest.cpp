@@ -1,8 +1,12 @@
 #include <SDL2/SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleCommands.h"
 #include "game/framework/ScreenLoader.h"
 #include "game/screens/battle/MainScreenView.h"
@@ -119,6 +123,31 @@ TEST_F(BattleScreensTest, KeysStartTheWaveSetTheSpeedAndPause) {
     PressKey(SDLK_p);
     EXPECT_FALSE(battle.IsPaused());
     EXPECT_EQ(Engine::Time::timeScale, 4.0f);
+}
+
+// The lines of the pause dialog's middle, top to bottom.
+std::vector<std::string> PauseLines() {
+    std::vector<std::string> lines;
+    if (PopupView* pause = Project::UICoordinator::Instance()->PauseDialog()) {
+        for (Engine::Text* text :
+             pause->textContainer->gameObject().GetComponentsInChildren<Engine::Text>()) {
+            lines.push_back(text->text);
+        }
+    }
+    return lines;
+}
+
+TEST_F(BattleScreensTest, ThePauseDialogTellsTheStageTheWaveLivesAndCoins) {
+    Project::GameView& battle = StartTwoWaves();
+    PressKey(SDLK_p);
+    EXPECT_EQ(PauseLines(),
+              (std::vector<std::string>{"Test stage", "Wave 1 of 2 next", "Lives 10     Coins 500"}));
+    PressKey(SDLK_p);
+    PressKey(SDLK_SPACE);
+    battle.Money.SetValue(320);
+    PressKey(SDLK_p);
+    EXPECT_EQ(PauseLines(),
+              (std::vector<std::string>{"Test stage", "Wave 1 of 2", "Lives 10     Coins 320"}));
 }
 
 TEST_F(BattleScreensTest, EscapeClosesTheTopDialogThenThePanelThenPauses) {
