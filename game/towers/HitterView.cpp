@@ -59,17 +59,17 @@ void HitterView::DrawHyper(float range, float radius, float time, int maxHits, s
     duration = time;
     lifetime = 0.0f;
     callback = std::move(done);
-    Shape(range / 20.0f, radius);
+    Shape(range / 20.0f, radius, true);
 }
 
 // Hits test the fan by angle and reach; its picture is a sweep view of the same size.
-void HitterView::Shape(float degrees, float radius) {
+void HitterView::Shape(float degrees, float radius, bool beam) {
     reach = radius;
     halfAngle = degrees * 0.5f;
     const float width = 2.0f * radius * std::sin(glm::radians(std::min(halfAngle, 90.0f)));
     Engine::Transform* parent = transform().parent();
     if (SweepView* picture = SweepView::Create(parent ? &parent->gameObject() : nullptr)) {
-        picture->Show(*this, width, radius);
+        picture->Show(*this, width, radius, beam);
     }
 }
 

@@ -33,7 +33,7 @@ protected:
     void OnHit(EnemyView& enemy, Engine::Collider& collider) override;
 
 private:
-    void Shape(float degrees, float radius);
+    void Shape(float degrees, float radius, bool beam = false);
     bool Inside(glm::vec3 point) const;
 
     float lifetime = 0.0f;

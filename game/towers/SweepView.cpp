@@ -14,7 +14,12 @@
 namespace Project {
 
 void SweepView::Register() {
-    Engine::ComponentRegistry::Register<SweepView>("SweepView");
+    Engine::ComponentRegistry::Register<SweepView>("SweepView", &SweepView::Bind);
+}
+
+void SweepView::Bind(SweepView& view, Engine::FieldReader& fields) {
+    fields.Read("fan", view.fan);
+    fields.Read("ray", view.ray);
 }
 
 SweepView* SweepView::Create(Engine::GameObject* parent) {
@@ -36,9 +41,16 @@ void SweepView::OnReuse() {
     age = 0.0f;
 }
 
-void SweepView::Show(HitterView& sweep, float width, float reach) {
+void SweepView::Show(HitterView& sweep, float width, float reach, bool beam) {
     follow = PooledRef<HitterView>(sweep);
-    size = glm::vec3(std::max(width, minimumWidth), 1.0f, std::max(reach, 0.1f));
+    const bool drawnAsRay = beam && ray;
+    if (fan) {
+        fan->SetActive(!drawnAsRay);
+    }
+    if (ray) {
+        ray->SetActive(drawnAsRay);
+    }
+    size = glm::vec3(std::max(width, drawnAsRay ? beamWidth : minimumWidth), 1.0f, std::max(reach, 0.1f));
     age = 0.0f;
     Pose();
 }

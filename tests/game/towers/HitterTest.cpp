@@ -9,6 +9,7 @@
 #include "game/towers/Ballitics.h"
 #include "game/towers/HitterView.h"
 #include "game/towers/ProjectileView_Bullet.h"
+#include "game/towers/SweepView.h"
 #include "game/towers/TowerComponents.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
@@ -164,6 +165,36 @@ TEST_F(HitterTest, AFanHitsOnlyInsideItsAngleAndStopsAtItsLimit) {
     RunFrames(60);
     EXPECT_TRUE(dealer->hits.empty());
     EXPECT_FALSE(away->IsHandedOut());
+}
+
+// A fan shows as a fan; the hyper cannon's beam as a ray of its own, wide enough to read.
+TEST_F(HitterTest, FansAndBeamsEachShowTheirOwnPicture) {
+    const auto picture = [this](bool beam) -> SweepView* {
+        HitterView* hitter = HitterView::Create(host.parent);
+        if (beam) {
+            hitter->DrawHyper(60.0f, 9.0f, 0.5f, 1, nullptr, "");
+        } else {
+            hitter->Draw(60.0f, 5.0f, 0.5f, 1, "");
+        }
+        SweepView* shown = nullptr;
+        for (SweepView* sweep : host.parent->GetComponentsInChildren<SweepView>()) {
+            if (sweep->IsHandedOut() && sweep->Age() == 0.0f) {
+                shown = sweep;
+            }
+        }
+        return shown;
+    };
+    SweepView* fan = picture(false);
+    ASSERT_NE(fan, nullptr);
+    EXPECT_TRUE(fan->fan->activeSelf());
+    EXPECT_FALSE(fan->ray->activeSelf());
+    RunFrames(30);
+    SweepView* beam = picture(true);
+    ASSERT_NE(beam, nullptr);
+    EXPECT_FALSE(beam->fan->activeSelf());
+    EXPECT_TRUE(beam->ray->activeSelf());
+    EXPECT_GE(beam->transform().localScale().x, 0.5f * SweepView::beamWidth);
+    EXPECT_NEAR(beam->transform().localScale().z, 9.0f * 0.4f, 1e-4f);
 }
 
 }  // namespace
