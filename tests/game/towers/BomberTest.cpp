@@ -78,6 +78,28 @@ TEST_F(BomberTest, ThrowsItsStrengthOntoARouteTileInReachWhereTheBombLandsAndWai
     EXPECT_GT(bomb->Age(), 1.5f);
 }
 
+// The throw moves the model alone: the container, where a lunge would move, stays at rest between
+// throws and after them, so the next bomb leaves from the same place.
+TEST_F(BomberTest, TheContainerIsAtRestAfterEveryThrow) {
+    GameView& battle = Battle(5000);
+    TowerView& bomber = Place(battle, "Bomber", battle.Terrain().foundations[0], {"Bomber_Speed1"});
+    ASSERT_TRUE(bomber.container);
+    StartBombingWave(battle);
+    int throws = 0;
+    bool wasThrowing = false;
+    for (int frame = 0; frame < 600 && throws < 3; ++frame) {
+        RunFrames(1);
+        const bool throwing = bomber.Animators().front()->IsInState("Throw");
+        if (wasThrowing && !throwing) {
+            ++throws;
+            RunFrames(12);
+            EXPECT_EQ(bomber.container->localPosition(), glm::vec3(0.0f)) << "after throw " << throws;
+        }
+        wasThrowing = throwing;
+    }
+    EXPECT_EQ(throws, 3);
+}
+
 TEST_F(BomberTest, ABomberWithNoRouteInReachOrSoldBeforeItsThrowThrowsNothing) {
     GameView& battle = Battle(5000);
     const auto& foundations = battle.Terrain().foundations;
