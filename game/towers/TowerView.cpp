@@ -275,6 +275,7 @@ void TowerView::StartAttack(EnemyView* enemy) {
 
 void TowerView::FindEnemy() {
     foundEnemies.clear();
+    foundEnemies.reserve(rayCount);
     const glm::vec3 position = transform().position();
     // No live enemy can be in reach: the rays would find nothing.
     if (!gameView->EnemiesByTile().AnyWithin(position, attributes.radius + rayStart)) {
