@@ -110,7 +110,7 @@ EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyH
     enemy->SetKind(kind, host);
     // Effects and stuck shots come and go under an enemy all its life.
     enemy->gameObject().ReserveChildren(enemy->gameObject().children().size() + roomForAttached);
-    enemy->attachedObjects.reserve(roomForAttached);
+    enemy->attachedObjects.reserve(attachedAtOnce);
     return *enemy;
 }
 
@@ -594,17 +594,32 @@ void EnemyView::Warp(int knockbackLevel) {
 }
 
 void EnemyView::AttachObjectToEnemey(Engine::GameObject& object) {
+    // A crowd of stuck knives reads as none and would grow without end on a long-lived enemy: the
+    // oldest makes way.
+    if (attachedObjects.size() >= attachedAtOnce) {
+        Release(attachedObjects.front());
+        attachedObjects.erase(attachedObjects.begin());
+    }
     object.SetParent(&gameObject());
     attachedObjects.emplace_back(&object);
 }
 
 void EnemyView::ClearAttachedObject() {
     for (auto& object : attachedObjects) {
-        if (object) {
-            Engine::GameObject::Destroy(object.Get());
-        }
+        Release(object);
     }
     attachedObjects.clear();
+}
+
+void EnemyView::Release(const Engine::Ref<Engine::GameObject>& object) {
+    if (!object) {
+        return;
+    }
+    if (auto* pooled = object->GetComponent<ReusableView>(); pooled && pooled->IsHandedOut()) {
+        pooled->Dispose();
+    } else {
+        Engine::GameObject::Destroy(object.Get());
+    }
 }
 
 // The walk clip keeps pace with the agent.

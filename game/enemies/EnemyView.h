@@ -86,6 +86,8 @@ public:
 
     // Knock-back along the trail: `knockbackLevel` points back (at least one).
     void Warp(int knockbackLevel);
+    // Stuck on for the rest of this life; at most `attachedAtOnce`, the oldest making way.
+    static constexpr size_t attachedAtOnce = 8;
     void AttachObjectToEnemey(Engine::GameObject& object);
     void ClearAttachedObject();
 
@@ -150,6 +152,8 @@ private:
     size_t next = 0;
     EnemyTrail trail;
     static constexpr size_t roomForAttached = 32;
+    // Back to the pool when it came from one, else destroyed.
+    static void Release(const Engine::Ref<Engine::GameObject>& object);
     std::vector<Engine::Ref<Engine::GameObject>> attachedObjects;
     // Empty once the effect has gone back, so an old enemy never ends an effect someone else now shows.
     PooledRef<EffectView> freezeEffect;
