@@ -77,6 +77,7 @@ public:
         const bool changes = churn && index % 4 == 0;
         const long before = static_cast<long>(CountingAllocator::Now().newCalls);
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMicros();
         EnemyView* a = Pick(static_cast<size_t>(index) * 7919);
         EnemyView* b = Pick(static_cast<size_t>(index) * 104729 + 13);
         if (a) {
@@ -97,20 +98,23 @@ public:
         }
         app->RunFrame();
         const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        const double cpuMicros = ThreadCpuMicros() - cpuStart;
         const long made = static_cast<long>(CountingAllocator::Now().newCalls) - before;
         (changes ? churnAllocations : walkAllocations).push_back(static_cast<double>(made));
         steps.push_back(micros);
+        cpuSteps.push_back(cpuMicros);
     }
 
     void ClearFigures() {
         steps.clear();
+        cpuSteps.clear();
         walkAllocations.clear();
         churnAllocations.clear();
     }
 
     int Alive() const { return battle->Enemies().EnemyCount.Value(); }
 
-    std::vector<double> steps, walkAllocations, churnAllocations;
+    std::vector<double> steps, cpuSteps, walkAllocations, churnAllocations;
 
 private:
     void Spawn(size_t from) {
@@ -155,6 +159,8 @@ void BM_EnemiesStep(benchmark::State& state) {
     }
     state.counters["step_median_us"] = Percentile(scenario.steps, 0.5);
     state.counters["step_p99_us"] = Percentile(scenario.steps, 0.99);
+    state.counters["cpu_median_us"] = Percentile(scenario.cpuSteps, 0.5);
+    state.counters["cpu_p99_us"] = Percentile(scenario.cpuSteps, 0.99);
     state.counters["allocs_walk_step_median"] = Percentile(scenario.walkAllocations, 0.5);
     state.counters["allocs_walk_step_max"] = Percentile(scenario.walkAllocations, 1.0);
     state.counters["allocs_churn_step_median"] = Percentile(scenario.churnAllocations, 0.5);

@@ -87,14 +87,17 @@ public:
     void Step(bool record) {
         const long before = static_cast<long>(CountingAllocator::Now().newCalls);
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMicros();
         // Deaths are replaced, keeping the board at its population.
         while (battle->Enemies().EnemyCount.Value() < target) {
             Spawn(0);
         }
         app->RunFrame();
         const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        const double cpuMicros = ThreadCpuMicros() - cpuStart;
         if (record) {
             steps.push_back(micros);
+            cpuSteps.push_back(cpuMicros);
             stepAllocations.push_back(
                 static_cast<double>(static_cast<long>(CountingAllocator::Now().newCalls) - before));
         }
@@ -117,7 +120,7 @@ public:
     int Alive() const { return battle->Enemies().EnemyCount.Value(); }
     int Units() const { return battle->Towers().NumberOfTowers.Value(); }
 
-    std::vector<double> steps, stepAllocations;
+    std::vector<double> steps, cpuSteps, stepAllocations;
     double sellMicros = 0.0, buildMicros = 0.0, upgradeMicros = 0.0;
 
 private:
@@ -160,6 +163,8 @@ void BM_UnitsBattleStep(benchmark::State& state) {
     scenario.Rebuild();
     state.counters["step_median_us"] = Percentile(scenario.steps, 0.5);
     state.counters["step_p99_us"] = Percentile(scenario.steps, 0.99);
+    state.counters["cpu_median_us"] = Percentile(scenario.cpuSteps, 0.5);
+    state.counters["cpu_p99_us"] = Percentile(scenario.cpuSteps, 0.99);
     state.counters["allocs_step_median"] = Percentile(scenario.stepAllocations, 0.5);
     state.counters["allocs_step_max"] = Percentile(scenario.stepAllocations, 1.0);
     state.counters["sell_us"] = scenario.sellMicros;

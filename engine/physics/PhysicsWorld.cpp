@@ -630,6 +630,8 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, uint32_t
     broadphase->aabbTest(BulletMath::ToBullet(centre - glm::vec3(radius)),
                          BulletMath::ToBullet(centre + glm::vec3(radius)), collect);
     SortById(candidates);
+    // At most one growth, and none once the caller's list has held a crowd this size.
+    results.reserve(candidates.size());
     for (Collider* collider : candidates) {
         if ((collider->trigger && !hitTriggers) || !Present(collider)) {
             continue;

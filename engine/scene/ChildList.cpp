@@ -11,8 +11,11 @@ ChildList::~ChildList() {
 }
 
 void ChildList::Add(std::unique_ptr<GameObject> child) {
-    // A list that is only ever added to and removed from, never read, still stays small.
-    if (holes > 32 && holes * 2 > list.size()) {
+    // A list that is only ever added to and removed from, never read, still stays small; and one
+    // about to grow closes its holes instead when they are worth it, so its storage settles at the
+    // most children it held at once (objects that come and go from a pool allocate nothing).
+    if ((holes > 32 && holes * 2 > list.size()) ||
+        (list.size() == list.capacity() && holes > 0 && holes * 8 >= list.size())) {
         Compact();
     }
     child->siblingSlot = static_cast<int>(list.size());
@@ -46,6 +49,10 @@ void ChildList::Move(GameObject& child, int index) {
     for (int i = std::min(current, index); i <= std::max(current, index); ++i) {
         list[i]->siblingSlot = i;
     }
+}
+
+void ChildList::Reserve(size_t count) {
+    list.reserve(count);
 }
 
 void ChildList::Clear() {

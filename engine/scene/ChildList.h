@@ -27,6 +27,7 @@ public:
     // Moves `child` to `index` (clamped) among its siblings.
     void Move(GameObject& child, int index);
     void Clear();
+    void Reserve(size_t count);
 
 private:
     void Compact() const;

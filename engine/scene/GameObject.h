@@ -38,6 +38,8 @@ public:
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
+    // Storage for `count` children at once, for a parent that pooled objects come and go under.
+    void ReserveChildren(size_t count) { childObjects.Reserve(count); }
 
     bool activeSelf() const { return activeFlag; }
     bool activeInHierarchy() const;

@@ -45,6 +45,11 @@ void Transform::MarkWorldDirty() {
         return;
     }
     worldDirty = true;
+    // Children that nobody read since the last time are dirty still: a walker's rig stays untouched.
+    if (!childReadSinceDirty) {
+        return;
+    }
+    childReadSinceDirty = false;
     // The slots, not children(): closing holes here could shift a list someone is walking.
     for (const auto& child : gameObject().childObjects.slots()) {
         if (child) {
@@ -63,6 +68,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     local[2] *= localScaleValue.z;
     local[3] = glm::vec4(localPositionValue, 1.0f);
     if (const Transform* up = parent()) {
+        up->childReadSinceDirty = true;
         worldMatrix = up->localToWorldMatrix() * local;
         worldRotation = up->worldRotation * localRotationValue;
     } else {

@@ -78,6 +78,8 @@ private:
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable uint32_t worldStamp = 0;
     mutable bool worldDirty = true;
+    // Set when a child computed its world pose, so dirtying this one must reach the children.
+    mutable bool childReadSinceDirty = false;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "game/enemies/EnemyStatusView.h"
 #include "game/enemies/EnemyView.h"
 #include "game/enemies/FriesProjectileView.h"
+#include "game/pool/ReusableView.h"
 #include "game/towers/TowerComponents.h"
 
 namespace Project {
@@ -19,6 +20,7 @@ void RegisterBattleComponents() {
     LoadingScreenView::Register();
     EnemyView::Register();
     EffectView::Register();
+    ReusableView::Register();
     EnemyStatusView::Register();
     DamageTextView::Register();
     RegisterTowerComponents();

@@ -32,10 +32,11 @@ void EffectView::Awake() {
 
 void EffectView::OnReuse() {
     age = 0.0f;
+    // The list holds every system below too, so each is reset on its own: no walk over the children.
     for (auto& system : particleSystems) {
         if (system) {
-            system->Clear();
-            system->Play();
+            system->Clear(false);
+            system->Play(false);
         }
     }
 }

@@ -55,6 +55,10 @@ EnemyStatusView& EnemyStatusView::Create(Engine::GameObject* parent) {
 void EnemyStatusView::SetEnemy(EnemyView& target) {
     // Made room for once per pooled view, not at a hit.
     damageTexts.reserve(textsAtOnce);
+    if (damageTextRoot) {
+        // Room for a full set and the one replacing its oldest, with the holes they leave.
+        damageTextRoot->gameObject().ReserveChildren(textsAtOnce * 2 + 2);
+    }
     ClearTexts();
     enemy = PooledRef<EnemyView>(target);
     if (anchor) {

@@ -108,6 +108,9 @@ EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyH
         throw Engine::Error("Prefab " + key + " has no EnemyView on its root");
     }
     enemy->SetKind(kind, host);
+    // Effects and stuck shots come and go under an enemy all its life.
+    enemy->gameObject().ReserveChildren(enemy->gameObject().children().size() + roomForAttached);
+    enemy->attachedObjects.reserve(attachedAtOnce);
     return *enemy;
 }
 
@@ -203,7 +206,7 @@ void EnemyView::SetCourseData(std::vector<glm::ivec2> course) {
     }
     route = std::move(course);
     next = 0;
-    trail.clear();
+    trail.Clear();
     SetVisible(false);
     if (agent) {
         agent->SetEnabled(false);
@@ -215,7 +218,7 @@ void EnemyView::SetCourseData(std::vector<glm::ivec2> course) {
     transform().SetPosition(start);
     VectorExtensions::LookAtObjectInYPlane(transform(),
                                            VectorExtensions::ToVector3InYPlaneScaled(route.back()));
-    trail.push_back(start);
+    trail.Push(start);
     recordTrailCooldown = 0.0f;
     DelayedCall(
         0.01f, [this] { StartWalking(); }, true);
@@ -308,7 +311,7 @@ void EnemyView::FixedUpdate() {
     // A standing enemy postpones its next trail point until it walks again.
     if (recordTrailCooldown <= 0.0f) {
         if (actualSpeed > 0.0f) {
-            trail.push_back(position);
+            trail.Push(position);
             recordTrailCooldown = GameDefinitons::DEFAULT_RECORD_EMENY_TRAIL_SECOND / actualSpeed;
         }
     } else {
@@ -569,7 +572,7 @@ void EnemyView::Warp(int knockbackLevel) {
         return;
     }
     const glm::vec3 landing = trail[static_cast<size_t>(target)];
-    trail.erase(trail.begin() + target, trail.end());
+    trail.Truncate(static_cast<size_t>(target));
     if (agent) {
         agent->SetIsStopped(true);
         agent->SetEnabled(false);
@@ -591,17 +594,32 @@ void EnemyView::Warp(int knockbackLevel) {
 }
 
 void EnemyView::AttachObjectToEnemey(Engine::GameObject& object) {
+    // A crowd of stuck knives reads as none and would grow without end on a long-lived enemy: the
+    // oldest makes way.
+    if (attachedObjects.size() >= attachedAtOnce) {
+        Release(attachedObjects.front());
+        attachedObjects.erase(attachedObjects.begin());
+    }
     object.SetParent(&gameObject());
     attachedObjects.emplace_back(&object);
 }
 
 void EnemyView::ClearAttachedObject() {
     for (auto& object : attachedObjects) {
-        if (object) {
-            Engine::GameObject::Destroy(object.Get());
-        }
+        Release(object);
     }
     attachedObjects.clear();
+}
+
+void EnemyView::Release(const Engine::Ref<Engine::GameObject>& object) {
+    if (!object) {
+        return;
+    }
+    if (auto* pooled = object->GetComponent<ReusableView>(); pooled && pooled->IsHandedOut()) {
+        pooled->Dispose();
+    } else {
+        Engine::GameObject::Destroy(object.Get());
+    }
 }
 
 // The walk clip keeps pace with the agent.

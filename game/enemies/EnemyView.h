@@ -17,6 +17,7 @@
 #include "game/enemies/EnemyAilments.h"
 #include "game/enemies/EnemyAttack.h"
 #include "game/enemies/EnemyStatus.h"
+#include "game/enemies/EnemyTrail.h"
 #include "game/enemies/HitShake.h"
 #include "game/enemies/RebornData.h"
 #include "game/pool/PooledRef.h"
@@ -78,13 +79,15 @@ public:
     const EnemyMaster& master() const { return *masterRecord; }
     const EnemyStatus& Status() const { return status; }
     const EnemyAilments& Debuffs() const { return debuffs; }
-    const std::vector<glm::vec3>& Trail() const { return trail; }
+    const EnemyTrail& Trail() const { return trail; }
     // The addresses still ahead, the current waypoint first.
     std::vector<glm::ivec2> RemainingRoute() const;
     bool IsOverHead() const { return isOverHead; }
 
     // Knock-back along the trail: `knockbackLevel` points back (at least one).
     void Warp(int knockbackLevel);
+    // Stuck on for the rest of this life; at most `attachedAtOnce`, the oldest making way.
+    static constexpr size_t attachedAtOnce = 8;
     void AttachObjectToEnemey(Engine::GameObject& object);
     void ClearAttachedObject();
 
@@ -147,7 +150,10 @@ private:
     Engine::Ref<Engine::NavMeshAgent> agent;
     std::vector<glm::ivec2> route;
     size_t next = 0;
-    std::vector<glm::vec3> trail;
+    EnemyTrail trail;
+    static constexpr size_t roomForAttached = 32;
+    // Back to the pool when it came from one, else destroyed.
+    static void Release(const Engine::Ref<Engine::GameObject>& object);
     std::vector<Engine::Ref<Engine::GameObject>> attachedObjects;
     // Empty once the effect has gone back, so an old enemy never ends an effect someone else now shows.
     PooledRef<EffectView> freezeEffect;

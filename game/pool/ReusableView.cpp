@@ -1,11 +1,17 @@
 #include "game/pool/ReusableView.h"
 
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/sequence/SequenceSystem.h"
 #include "game/pool/ReusablePool.h"
 
 namespace Project {
+
+void ReusableView::Register() {
+    Engine::ComponentRegistry::Register<ReusableView>("ReusableView",
+                                                      [](ReusableView&, Engine::FieldReader&) {});
+}
 
 void ReusableView::Dispose() {
     if (!handedOut) {

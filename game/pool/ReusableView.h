@@ -15,6 +15,8 @@ namespace Project {
 // switched off, and the next request for its template reuses it.
 class ReusableView : public Engine::Component, public Orvane::Core::IModel {
 public:
+    // As a plain component: a template that needs nothing but pooling.
+    static void Register();
     Orvane::Core::SimpleSubject& OnDispose() override { return onDispose; }
     // Ends everything the view started (tweens on its transforms, its delayed calls and sequences),
     // then hands it back.

@@ -33,10 +33,14 @@ void ProjectileView_Bullet::Bind(ProjectileView_Bullet& view, Engine::FieldReade
 
 void ProjectileView_Bullet::SetColor(Engine::Color color) {
     // Bullets of one template share their material until one needs a colour of its own.
-    if (body && body->material && !(body->material->color == color)) {
-        body->material = std::make_shared<Engine::Material>(*body->material);
-        body->material->color = color;
+    if (!body || !body->material || body->material->color == color) {
+        return;
     }
+    if (!ownMaterial) {
+        body->material = std::make_shared<Engine::Material>(*body->material);
+        ownMaterial = true;
+    }
+    body->material->color = color;
 }
 
 void ProjectileView_Bullet::OnStart() {

@@ -30,6 +30,9 @@ protected:
 
 private:
     void Ricochet();
+
+    // Set once this bullet has a material of its own, which later colours then reuse.
+    bool ownMaterial = false;
 };
 
 }  // namespace Project

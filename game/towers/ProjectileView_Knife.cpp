@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/EnemyView.h"
+#include "game/pool/ReusablePool.h"
 
 namespace Project {
 
@@ -34,11 +35,14 @@ void ProjectileView_Knife::Update() {
 
 void ProjectileView_Knife::OnHit(EnemyView& enemy, Engine::Collider&) {
     const glm::vec3 toEnemy = enemy.transform().position() - transform().position();
+    static const std::string key(stuckKnife);
+    // Knives go back to the pool when the enemy's next life begins; the file is looked for only
+    // when none waits there.
     if (!model || glm::dot(transform().forward(), toEnemy) <= 0.0f ||
-        !Engine::Templates::Exists(stuckKnife)) {
+        (ReusablePool::IdleCount(key) == 0 && !Engine::Templates::Exists(key))) {
         return;
     }
-    Engine::GameObject& copy = Engine::Templates::Instantiate(stuckKnife, nullptr);
+    Engine::GameObject& copy = ReusablePool::Pop(key, nullptr).gameObject();
     copy.transform().SetPosition(model->position() + transform().forward() * hitRadius * 0.5f);
     copy.transform().SetRotation(model->rotation());
     // Gone when the enemy's next life begins.

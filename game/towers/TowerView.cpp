@@ -278,6 +278,7 @@ void TowerView::StartAttack(EnemyView* enemy) {
 
 void TowerView::FindEnemy() {
     foundEnemies.clear();
+    foundEnemies.reserve(rayCount);
     const glm::vec3 position = transform().position();
     // No live enemy can be in reach: the rays would find nothing.
     if (!gameView->EnemiesByTile().AnyWithin(position, attributes.radius + rayStart)) {
@@ -517,7 +518,11 @@ void TowerView::PlayAnimation(std::string_view state) {
 }
 
 void TowerView::After(float seconds, std::function<void()> call) {
-    pending.push_back({seconds, std::move(call)});
+    pending.push_back({seconds, std::move(call), {}, {}});
+}
+
+void TowerView::After(float seconds, EnemyView& target, std::function<void(EnemyView&)> call) {
+    pending.push_back({seconds, {}, PooledRef<EnemyView>(target), std::move(call)});
 }
 
 void TowerView::RunPending(float seconds) {
@@ -539,15 +544,27 @@ void TowerView::RunPending(float seconds) {
         if (!IsHandedOut()) {
             break;
         }
-        call.call();
+        if (!call.atTarget) {
+            call.call();
+        } else if (EnemyView* live = call.target.Get(); live && live->IsActive()) {
+            call.atTarget(*live);
+        }
     }
     due.clear();
 }
 
 void TowerView::Lunge(float pace, std::function<void()> blow) {
+    After(StartLunge(pace), std::move(blow));
+}
+
+void TowerView::Lunge(float pace, EnemyView& target, std::function<void(EnemyView&)> blow) {
+    After(StartLunge(pace), target, std::move(blow));
+}
+
+float TowerView::StartLunge(float pace) {
     lungePace = std::max(pace, 0.001f);
     lungeTime = 0.0f;
-    After((lungeDelay + lungeOut) / lungePace, std::move(blow));
+    return (lungeDelay + lungeOut) / lungePace;
 }
 
 void TowerView::Update() {

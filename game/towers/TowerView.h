@@ -143,9 +143,13 @@ protected:
     void PlayAnimation(std::string_view state);
     // Runs `call` after `seconds` of game time, unless the unit goes first.
     void After(float seconds, std::function<void()> call);
+    // As above, at `target` only if it is still the same live enemy then. The handle rides beside
+    // the call, so a call that holds just the unit stays clear of the heap.
+    void After(float seconds, EnemyView& target, std::function<void(EnemyView&)> call);
     void FaceTowards(glm::vec3 point);
     // The container lunges forward and `blow` lands when it arrives; durations divided by `pace`.
     void Lunge(float pace, std::function<void()> blow);
+    void Lunge(float pace, EnemyView& target, std::function<void(EnemyView&)> blow);
     glm::vec3 ShotOrigin() const;
     // A pooled shot of `key` with this unit as its dealer; null when the template holds none.
     ProjectileView* Shoot(const std::string& key, glm::vec3 from, glm::vec3 to, float distance,
@@ -164,9 +168,13 @@ private:
     struct Pending {
         float seconds;
         std::function<void()> call;
+        PooledRef<EnemyView> target;
+        std::function<void(EnemyView&)> atTarget;
     };
 
     void FindEnemy();
+    // Starts the container's lunge; the seconds until it arrives.
+    float StartLunge(float pace);
     EnemyView* SelectEnemy() const;
     void StartAttack(EnemyView* enemy);
     void TickAilments(float seconds);

@@ -26,10 +26,8 @@ void TowerView_Hammer::Attack(EnemyView* enemy) {
     }
     FaceTowards(enemy->transform().position());
     Animate("Swing");
-    Lunge(1.0f, [this, target = PooledRef<EnemyView>(enemy)] {
-        if (EnemyView* live = target.Get(); live && live->IsActive()) {
-            Sweep(1.5f * Attributes().radius, 5.0f, Attributes().penetration, "Hit_Hammer", transform());
-        }
+    Lunge(1.0f, *enemy, [this](EnemyView&) {
+        Sweep(1.5f * Attributes().radius, 5.0f, Attributes().penetration, "Hit_Hammer", transform());
     });
 }
 

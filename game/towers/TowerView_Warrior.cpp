@@ -30,19 +30,15 @@ void TowerView_Warrior::Attack(EnemyView* enemy) {
     Animate("Swing");
     const TowerKind kind = towerMaster().kind;
     if (kind == TowerKind::Warrior_Range1 || kind == TowerKind::Warrior_Range2) {
-        const std::string key = kind == TowerKind::Warrior_Range1 ? "Knife" : "Knife2";
-        After(0.5f / pace, [this, key, target = PooledRef<EnemyView>(enemy)] {
-            // A knife at an enemy that is gone is never thrown.
-            if (EnemyView* live = target.Get(); live && live->IsActive()) {
-                Shoot(key, ShotOrigin(), live->transform().position(), 2.0f * Attributes().radius, 0, false);
-            }
+        const char* key = kind == TowerKind::Warrior_Range1 ? "Knife" : "Knife2";
+        // A knife at an enemy that is gone is never thrown.
+        After(0.5f / pace, *enemy, [this, key](EnemyView& live) {
+            Shoot(key, ShotOrigin(), live.transform().position(), 2.0f * Attributes().radius, 0, false);
         });
         return;
     }
-    Lunge(pace, [this, target = PooledRef<EnemyView>(enemy)] {
-        if (EnemyView* live = target.Get(); live && live->IsActive()) {
-            Sweep(1.5f * Attributes().radius, 1.0f, 1, "Hit_Warrior", container ? *container : transform());
-        }
+    Lunge(pace, *enemy, [this](EnemyView&) {
+        Sweep(1.5f * Attributes().radius, 1.0f, 1, "Hit_Warrior", container ? *container : transform());
     });
 }
 

@@ -7,6 +7,8 @@
 #include "game/data/Master.h"
 #include "game/enemies/CustomAnimationBakedAnimator.h"
 #include "game/pool/PooledRef.h"
+#include "game/pool/ReusablePool.h"
+#include "game/pool/ReusableView.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace {
@@ -212,6 +214,26 @@ TEST_F(EnemyTest, KnockBackGoesBackAlongTheTrailAndAntiKnockBackIgnoresIt) {
     giant.Warp(2);
     EXPECT_FALSE(giant.IsOverHead());
     EXPECT_EQ(giant.Trail().size(), giantPoints);
+}
+
+TEST_F(EnemyTest, StuckObjectsAreCappedAndGoBackToThePoolWithTheNextLife) {
+    Project::ReusableView::Register();
+    const std::string knife = "Prefabs/Game/Ammo/StuckKnife";
+    EnemyView& enemy = Spawn(EnemyKind::Zenkel);
+    RunFrames(2);
+    std::vector<Engine::GameObject*> stuck;
+    for (size_t i = 0; i < EnemyView::attachedAtOnce + 2; ++i) {
+        stuck.push_back(&ReusablePool::Pop(knife, nullptr).gameObject());
+    }
+    for (Engine::GameObject* object : stuck) {
+        enemy.AttachObjectToEnemey(*object);
+    }
+    EXPECT_EQ(ReusablePool::IdleCount(knife), 2u) << "the two oldest made way";
+    EXPECT_EQ(stuck.back()->parent(), &enemy.gameObject());
+    enemy.SetCourseData(road);
+    EXPECT_EQ(ReusablePool::IdleCount(knife), EnemyView::attachedAtOnce + 2);
+    RunFrames(1);
+    EXPECT_EQ(ReusablePool::IdleCount(knife), EnemyView::attachedAtOnce + 2) << "pooled, not destroyed";
 }
 
 TEST_F(EnemyTest, MapEffectsChangeMaximumsAndAilmentFactorsForThisLife) {
