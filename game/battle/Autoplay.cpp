@@ -508,8 +508,9 @@ private:
         }
     }
 
-    // Offers as the screen shows them; the careful player takes lives once it has lost some, the
-    // strong one only when they run low, coins otherwise, tomato showers when coins are not offered.
+    // Offers as the screen shows them; both players take lives once they have lost some (a life kept is
+    // worth more than the coins on offer, which come back from the waves), coins otherwise, tomato
+    // showers when coins are not offered.
     bool TakeSupply() {
         if (!Autoplay::supplyOffers) {
             return true;
@@ -518,8 +519,7 @@ private:
         if (offers.empty()) {
             return false;
         }
-        const int life = battle.Life.Value();
-        const bool needLives = Strong() ? life * 3 < startLife : life < startLife;
+        const bool needLives = battle.Life.Value() < startLife;
         std::vector<std::string> order = needLives
                                              ? std::vector<std::string>{"Life", "Money", "Showers", "Carts"}
                                              : std::vector<std::string>{"Money", "Showers", "Life", "Carts"};

@@ -19,7 +19,7 @@ namespace Project {
 //   strong:  also upgrades along a branch whenever that pays best, holds the route with a first line
 //            before a big gun, runs farms and a dancer, replaces a unit that does little against the
 //            next waves (material, camouflage, flight) once every foundation is taken, fires skills
-//            where enemies crowd, takes coins from the supply until lives run low.
+//            where enemies crowd, takes lives from the supply once it lost some.
 // Both play at speed 5.
 class Autoplay {
 public:
