@@ -31,7 +31,6 @@ constexpr float replaceGain = 2.5f;
 constexpr int dancerAfterUnits = 6;
 constexpr int dancerCoins = 800;
 constexpr long long skillPauseSteps = 100;
-constexpr int crowdForSkills = 6;
 constexpr float reserve = 0.2f;
 constexpr int farmsAtMost = 2;
 constexpr int camoWatchers = 3;
@@ -276,9 +275,11 @@ private:
             BuildDancer();
         }
         for (int action = 0; action < actionsPerDecision; ++action) {
-            // Coins kept back for the next interval; the strong player holds the route with a first
-            // line before it buys a big gun.
-            const int kept = units.empty() ? 0 : static_cast<int>(static_cast<float>(Coins()) * reserve);
+            // Coins kept back for the next interval by the careful player (the strong one keeps its
+            // reserve on the board); the strong player holds the route with a first line before it
+            // buys a big gun.
+            const int kept =
+                units.empty() || Strong() ? 0 : static_cast<int>(static_cast<float>(Coins()) * reserve);
             const int cap = Strong() && CombatUnits() < firstLine ? std::max(Coins() / 3, 150) : Coins();
             const auto choices = Choices();
             const Choice* pick = nullptr;
@@ -508,8 +509,9 @@ private:
         }
     }
 
-    // Offers as the screen shows them; the careful player takes lives once it has lost some, the
-    // strong one only when they run low, coins otherwise, tomato showers when coins are not offered.
+    // Offers as the screen shows them; both players take lives once they have lost some (a life kept is
+    // worth more than the coins on offer, which come back from the waves), coins otherwise, tomato
+    // showers when coins are not offered.
     bool TakeSupply() {
         if (!Autoplay::supplyOffers) {
             return true;
@@ -518,8 +520,7 @@ private:
         if (offers.empty()) {
             return false;
         }
-        const int life = battle.Life.Value();
-        const bool needLives = Strong() ? life * 3 < startLife : life < startLife;
+        const bool needLives = battle.Life.Value() < startLife;
         std::vector<std::string> order = needLives
                                              ? std::vector<std::string>{"Life", "Money", "Showers", "Carts"}
                                              : std::vector<std::string>{"Money", "Showers", "Life", "Carts"};
@@ -560,9 +561,9 @@ private:
     }
 
     void UseSkills(long long step) {
-        const bool hurt = battle.Life.Value() < lastLife;
-        const bool crowded = battle.Enemies().EnemyCount.Value() >= crowdForSkills;
-        if (step - lastSkill < skillPauseSteps || !(Strong() ? crowded || hurt : hurt)) {
+        // Skills are few: a skill fired at a crowd the units would have broken anyway is missing when
+        // lives start to go.
+        if (step - lastSkill < skillPauseSteps || battle.Life.Value() >= lastLife) {
             return;
         }
         for (SkillKind kind : {SkillKind::TomatoCart, SkillKind::TomatoBomb, SkillKind::TomatoShower}) {

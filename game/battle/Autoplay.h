@@ -14,12 +14,12 @@ namespace Project {
 // The bot: plays a battle through the same commands as a player, refused the same way, deciding at
 // fixed-step boundaries only, so under a seed it plays the same battle every time.
 //   careful: builds the best unit for its coins where it covers the most route, keeps a reserve,
-//            upgrades once every good foundation is taken, fires skills only after losing lives,
-//            takes lives from the supply once it lost some;
-//   strong:  also upgrades along a branch whenever that pays best, holds the route with a first line
-//            before a big gun, runs farms and a dancer, replaces a unit that does little against the
-//            next waves (material, camouflage, flight) once every foundation is taken, fires skills
-//            where enemies crowd, takes coins from the supply until lives run low.
+//            upgrades once every good foundation is taken;
+//   strong:  spends all it has, also upgrades along a branch whenever that pays best, holds the route
+//            with a first line before a big gun, runs farms and a dancer, replaces a unit that does
+//            little against the next waves (material, camouflage, flight) once every foundation is
+//            taken, and lands its skills where enemies crowd.
+// Both fire skills only while losing lives and take lives from the supply once they lost some.
 // Both play at speed 5.
 class Autoplay {
 public:
