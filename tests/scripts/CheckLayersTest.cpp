@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,10 +19,11 @@ const fs::path repository = fs::path(ZENKEL_FIXTURES_DIR).parent_path().parent_p
 class CheckLayersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Tests run in parallel: a tree each.
+        // Tests run in parallel, and so may whole suites: a tree each per test and process.
         tree =
             fs::path(testing::TempDir()) /
-            ("zenkel_layers_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("zenkel_layers_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(getpid()));
         fs::remove_all(tree);
         Write("docs/architecture.md",
               "# Map\n\n## Layering\n\n| Folder | May include |\n|---|---|\n"
