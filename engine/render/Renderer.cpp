@@ -233,8 +233,8 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    // Every caster with a stand-in casts the stand-in: the soft filter hides its coarseness, and the
-    // map is often finer than the screen, which would otherwise pick full detail for it.
+    // Casters draw their shadow casters or coarsest stand-ins: the soft filter hides the coarseness,
+    // and the map is often finer than the screen, which would otherwise pick full detail for them.
     queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow, 0.0f);
     DrawGroups(queue, true, lightViewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -329,10 +329,12 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(group.instanceCount));
         ++frameStats.drawCalls;
+        const int triangles = mesh.indexCount / 3 * static_cast<int>(group.instanceCount);
+        frameStats.triangles += triangles;
         if (shadowPass) {
             ++frameStats.shadowDrawCalls;
+            frameStats.shadowTriangles += triangles;
         }
-        frameStats.triangles += mesh.indexCount / 3 * static_cast<int>(group.instanceCount);
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

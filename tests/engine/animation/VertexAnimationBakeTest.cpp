@@ -185,6 +185,47 @@ TEST_F(VertexAnimationBakeTest, CoarseBakesTakeTheLowDetailStandIns) {
     EXPECT_EQ(coarse.Find("Walk")->positions->width(), coarse.vertexCount);
 }
 
+// Stand-ins grow coarser down the chain; the shadow caster leaves out parts that cast no shadow;
+// both come back from the saved file as they were made.
+TEST_F(VertexAnimationBakeTest, StandInsAndShadowCasterSurviveTheFile) {
+    auto& head = Engine::GameObject::Create("Head", figure);
+    head.transform().SetLocalScale(glm::vec3(0.6f));
+    head.AddComponent<Engine::MeshFilter>().mesh = Engine::Primitives::Get(Engine::PrimitiveKind::Sphere);
+    head.AddComponent<Engine::MeshRenderer>();
+    figure->transform().Find("Arm/Hand")->GetComponent<Engine::MeshRenderer>()->castShadows = false;
+    const auto made =
+        Engine::VertexAnimationBake::Bake(*figure, *figure->GetComponent<Engine::Animator>(), 30);
+    std::vector<const Engine::Mesh*> chain;
+    for (const Engine::Mesh* level = made.mesh.get(); level; level = level->lowDetail.get()) {
+        chain.push_back(level);
+    }
+    ASSERT_EQ(chain.size(), std::size(Engine::VertexAnimationBake::detailLevels) + 1);
+    for (size_t i = 1; i < chain.size(); ++i) {
+        EXPECT_LT(chain[i]->triangleCount(), chain[i - 1]->triangleCount()) << i;
+        EXPECT_GE(chain[i]->triangleCount(), 12u + 12u) << "the boxes keep their faces";
+    }
+    ASSERT_TRUE(made.mesh->shadowCaster);
+    const auto& cast = made.mesh->shadowCaster->indices;
+    EXPECT_FALSE(cast.empty());
+    // The hand is the second part: vertices 24 to 47.
+    EXPECT_TRUE(std::none_of(cast.begin(), cast.end(), [](uint32_t v) { return v >= 24 && v < 48; }));
+    EXPECT_TRUE(std::any_of(cast.begin(), cast.end(), [](uint32_t v) { return v < 24; })) << "the leg casts";
+
+    std::string error;
+    ASSERT_TRUE(made.Save(root, "Animations/Baked/Test", &error)) << error;
+    Engine::Resources::SetRoot(root);
+    const auto loaded = Engine::VertexAnimationBake::Load("Animations/Baked/Test");
+    const Engine::Mesh* level = loaded->mesh.get();
+    for (const Engine::Mesh* expected : chain) {
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->indices, expected->indices);
+        EXPECT_EQ(level->lowDetailError, expected->lowDetailError);
+        level = level->lowDetail.get();
+    }
+    ASSERT_TRUE(loaded->mesh->shadowCaster);
+    EXPECT_EQ(loaded->mesh->shadowCaster->indices, cast);
+}
+
 TEST_F(VertexAnimationBakeTest, NothingToBakeIsAnError) {
     auto& empty = Engine::GameObject::Create("Empty");
     auto& animator = empty.AddComponent<Engine::Animator>();

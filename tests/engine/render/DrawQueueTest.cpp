@@ -166,3 +166,41 @@ TEST_F(DrawQueueTest, MovingFiguresTakeTheirStandInsSoonerThanStillShapes) {
                 DrawQueue::Pass::Shadow, 0.0f);
     EXPECT_EQ(queue.groups()[0].mesh, sphere->lowDetail) << "the shadow map takes the stand-in";
 }
+
+// A figure with two stand-ins takes the coarsest its pixel budget allows, never skipping past one
+// too coarse; the shadow map draws the figure's own caster, and one without triangles casts nothing.
+TEST_F(DrawQueueTest, StandInChainsAndShadowCastersPickTheirLevel) {
+    auto full = Engine::Primitives::Build(PrimitiveKind::Sphere);
+    auto middle = std::make_shared<Engine::Mesh>(*full);
+    auto coarsest = std::make_shared<Engine::Mesh>(*full);
+    middle->indices.resize(middle->indices.size() / 2);
+    coarsest->indices.resize(coarsest->indices.size() / 4);
+    middle->lowDetail = coarsest;
+    middle->lowDetailError = 0.1f;
+    full->lowDetail = middle;
+    full->lowDetailError = 0.01f;
+    auto& renderer = Shape(PrimitiveKind::Box, {0, 0, 10}, false);
+    renderer.GetComponent<Engine::MeshFilter>()->mesh = full;
+    const float clipDepth = (camera->viewProjectionMatrix() * glm::vec4(0, 0, 10, 1)).w;
+    // Pixels per unit such that an error of `unit` spans one pixel where the figure stands.
+    const auto drawn = [&](float unit, DrawQueue::Pass pass) -> const Engine::Mesh* {
+        queue.Build(Engine::MeshRenderer::enabledRenderers(), camera->viewProjectionMatrix(), pass,
+                    clipDepth / unit);
+        return queue.groups().empty() ? nullptr : queue.groups()[0].mesh.get();
+    };
+    EXPECT_EQ(drawn(0.001f, DrawQueue::Pass::Camera), full.get());
+    EXPECT_EQ(drawn(0.05f, DrawQueue::Pass::Camera), middle.get());
+    EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Camera), coarsest.get());
+    EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Shadow), coarsest.get()) << "no caster: the coarsest casts";
+
+    auto caster = std::make_shared<Engine::Mesh>(*full);
+    caster->lowDetail = nullptr;
+    caster->indices.resize(6);
+    full->shadowCaster = caster;
+    EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Shadow), caster.get());
+    caster->indices.clear();
+    full->shadowCaster = std::make_shared<Engine::Mesh>(*caster);
+    EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Shadow), nullptr);
+    EXPECT_EQ(drawn(0.001f, DrawQueue::Pass::Camera), full.get())
+        << "a figure that casts nothing still shows";
+}
