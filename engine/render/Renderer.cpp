@@ -25,6 +25,8 @@ namespace Engine {
 namespace {
 
 constexpr const char* kAnimated = "#define VERTEX_ANIMATION 1\n";
+constexpr const char* kPlain = "#define UNTEXTURED 1\n";
+constexpr const char* kAnimatedPlain = "#define VERTEX_ANIMATION 1\n#define UNTEXTURED 1\n";
 
 std::string HeaderFor(bool gles) {
     if (gles) {
@@ -90,6 +92,10 @@ Renderer::Renderer(RendererOptions options)
           ShaderSources::instanceVertex),
       litAnimated("VertexAnimation", header, kAnimated, ShaderSources::litVertex, ShaderSources::litFragment,
                   ShaderSources::instanceVertex),
+      litPlain("StandardPlain", header, kPlain, ShaderSources::litVertex, ShaderSources::litFragment,
+               ShaderSources::instanceVertex),
+      litAnimatedPlain("VertexAnimationPlain", header, kAnimatedPlain, ShaderSources::litVertex,
+                       ShaderSources::litFragment, ShaderSources::instanceVertex),
       shadow("Shadow", header, "", ShaderSources::shadowVertex, ShaderSources::shadowFragment,
              ShaderSources::instanceVertex),
       shadowAnimated("ShadowVertexAnimation", header, kAnimated, ShaderSources::shadowVertex,
@@ -240,19 +246,19 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-GlProgram& Renderer::ProgramFor(const std::string& shaderName, bool& isLit, bool& animated) {
+GlProgram& Renderer::ProgramFor(const std::string& shaderName, bool textured, bool& isLit, bool& animated) {
     isLit = true;
     animated = false;
     if (shaderName == "Standard") {
-        return lit;
+        return textured ? lit : litPlain;
     }
     if (shaderName == "Unlit") {
         isLit = false;
-        return lit;
+        return textured ? lit : litPlain;
     }
     if (shaderName == "VertexAnimation") {
         animated = true;
-        return litAnimated;
+        return textured ? litAnimated : litAnimatedPlain;
     }
     if (reportedShaders.insert(shaderName).second) {
         Log::Error("Unknown shader " + shaderName + ", drawing it magenta");
@@ -266,7 +272,6 @@ void Renderer::SetLitUniforms(GlProgram& program, bool isLit) {
     program.Set("uLightColor", lightColor);
     program.Set("uAmbient", Rgb(RenderSettings::ambientLight));
     program.Set("uShadowStrength", shadowStrength);
-    program.Set("uShadowTexel", glm::vec2(1.0f / float(settings.shadowMapSize)));
     program.Set("uCameraPosition", cameraPosition);
     const float distance = RenderSettings::shadowDistance;
     program.Set("uShadowFade", glm::vec2(distance * 0.85f, distance));
@@ -290,7 +295,8 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
     for (const DrawQueue::Group& group : drawQueue.groups()) {
         const GpuResources::GpuMesh& mesh = gpu.Mesh(group.mesh);
         bool isLit = true, animated = false;
-        GlProgram* program = &ProgramFor(group.material->shader, isLit, animated);
+        const bool textured = group.material->mainTexture != nullptr;
+        GlProgram* program = &ProgramFor(group.material->shader, textured, isLit, animated);
         if (shadowPass) {
             program = animated ? &shadowAnimated : &shadow;
         }
@@ -307,8 +313,10 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         }
         if (!shadowPass) {
             SetLitUniforms(*program, isLit);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, gpu.Texture(group.material->mainTexture));
+            if (textured) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, gpu.Texture(group.material->mainTexture));
+            }
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, shadowTexture);
             if (group.transparent != blending) {
