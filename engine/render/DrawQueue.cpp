@@ -191,6 +191,7 @@ glm::vec3 PoseRows(const DrawQueue::RendererCache& cache, float time) {
 void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
                       float pixelsPerUnit) {
     groupList.clear();
+    groupKeys.clear();
     visible.clear();
     transparentVisible.clear();
     KeyTable& keys = Keys();
@@ -260,10 +261,35 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
             group.mesh = *item.mesh;
             group.material = item.renderer->drawCache.material;
             groupList.push_back(std::move(group));
+            groupKeys.push_back(item.key);
         }
-        ++groupList[groupOfKey[item.key]].instanceCount;
+        Group& group = groupList[groupOfKey[item.key]];
+        ++group.instanceCount;
+        group.reach = std::max(group.reach, item.renderer->drawCache.radius);
     }
     const size_t opaqueGroups = groupList.size();
+    // Small things stand on large ones: drawn first, they hide what lies under them from the pixel
+    // shader of the large, whose hidden pixels then fail the depth test early.
+    if (pass == Pass::Camera && opaqueGroups > 1) {
+        order.resize(opaqueGroups);
+        for (size_t g = 0; g < opaqueGroups; ++g) {
+            order[g] = static_cast<int>(g);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return groupList[a].reach < groupList[b].reach; });
+        sorted.clear();
+        for (int g : order) {
+            sorted.push_back(std::move(groupList[g]));
+        }
+        std::move(sorted.begin(), sorted.end(), groupList.begin());
+        rank.resize(opaqueGroups);
+        for (size_t g = 0; g < opaqueGroups; ++g) {
+            rank[order[g]] = static_cast<int>(g);
+        }
+        for (size_t g = 0; g < opaqueGroups; ++g) {
+            groupOfKey[groupKeys[g]] = rank[g];
+        }
+    }
     std::sort(transparentVisible.begin(), transparentVisible.end(), [](const Visible& a, const Visible& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });

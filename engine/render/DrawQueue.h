@@ -29,6 +29,7 @@ public:
         size_t firstInstance = 0;
         size_t instanceCount = 0;
         float sortDepth = 0.0f;  // clip depth of a transparent run; they draw far to near
+        float reach = 0.0f;      // the largest bounding radius of an opaque group's members
     };
     enum class Pass { Camera, Shadow };
 
@@ -93,6 +94,8 @@ private:
     std::vector<int> groupOfKey;  // per key this pass, valid where keyPass matches
     std::vector<uint32_t> keyPass;
     std::vector<size_t> cursor;
+    std::vector<int> groupKeys, order, rank;  // per opaque group: its key, the sort, its place
+    std::vector<Group> sorted;
     uint32_t passStamp = 0;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -203,4 +205,34 @@ TEST_F(DrawQueueTest, StandInChainsAndShadowCastersPickTheirLevel) {
     EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Shadow), nullptr);
     EXPECT_EQ(drawn(0.001f, DrawQueue::Pass::Camera), full.get())
         << "a figure that casts nothing still shows";
+}
+
+// Opaque groups draw smallest first, so large ground shapes lose their hidden pixels to the depth
+// test; each group keeps its own instances whatever order they arrived in.
+TEST_F(DrawQueueTest, OpaqueGroupsDrawSmallestFirstWithTheirOwnInstances) {
+    const struct {
+        PrimitiveKind kind;
+        float scale;
+    } shapes[] = {{PrimitiveKind::Plane, 20.0f}, {PrimitiveKind::Box, 1.0f},    {PrimitiveKind::Sphere, 3.0f},
+                  {PrimitiveKind::Box, 1.0f},    {PrimitiveKind::Plane, 20.0f}, {PrimitiveKind::Sphere, 3.0f},
+                  {PrimitiveKind::Box, 1.0f}};
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        auto& renderer = Shape(shapes[i].kind, {float(i), 0, 30}, false);
+        renderer.transform().SetLocalScale(glm::vec3(shapes[i].scale));
+    }
+    Build();
+    const auto& groups = queue.groups();
+    ASSERT_EQ(groups.size(), 3u);
+    const Engine::Mesh* expected[] = {Engine::Primitives::Get(PrimitiveKind::Box).get(),
+                                      Engine::Primitives::Get(PrimitiveKind::Sphere).get(),
+                                      Engine::Primitives::Get(PrimitiveKind::Plane).get()};
+    for (size_t g = 0; g < groups.size(); ++g) {
+        EXPECT_EQ(groups[g].mesh.get(), expected[g]) << g;
+        for (size_t i = groups[g].firstInstance; i < groups[g].firstInstance + groups[g].instanceCount; ++i) {
+            const int shape = int(std::lround(queue.instances()[i].model[3].x));
+            EXPECT_EQ(Engine::Primitives::Get(shapes[shape].kind).get(), groups[g].mesh.get()) << shape;
+        }
+    }
+    EXPECT_EQ(groups[0].instanceCount, 3u);
+    EXPECT_EQ(groups[2].instanceCount, 2u);
 }
