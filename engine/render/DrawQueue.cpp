@@ -275,8 +275,10 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         for (size_t g = 0; g < opaqueGroups; ++g) {
             order[g] = static_cast<int>(g);
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return groupList[a].reach < groupList[b].reach; });
+        // Ties keep their first appearance; std::sort, unlike a stable sort, takes no heap buffer.
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return groupList[a].reach != groupList[b].reach ? groupList[a].reach < groupList[b].reach : a < b;
+        });
         sorted.clear();
         for (int g : order) {
             sorted.push_back(std::move(groupList[g]));
