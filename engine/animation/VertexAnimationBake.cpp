@@ -67,7 +67,8 @@ std::shared_ptr<Mesh> Combined(const std::vector<Piece>& pieces, const glm::mat4
 
 // A stand-in over the same vertices (so the same texture columns) with each part's vertices
 // merged on a grid of `level.cell` units, at least `level.across` cells across the part so small
-// ones such as eyes keep a shape; each cell's vertices meet at the one nearest their middle. With
+// ones such as eyes keep a shape, and two across any thin side; each cell's vertices meet at the
+// one nearest their middle. With
 // `castersOnly` it holds only the parts that cast shadows.
 std::vector<uint32_t> MergedIndices(const Mesh& rest, const std::vector<Piece>& pieces,
                                     VertexAnimationBake::DetailLevel level, bool castersOnly) {
@@ -87,7 +88,10 @@ std::vector<uint32_t> MergedIndices(const Mesh& rest, const std::vector<Piece>& 
         }
         const glm::vec3 extent = hi - lo;
         const float size = std::max({extent.x, extent.y, extent.z, 1e-4f});
-        const float step = std::min(level.cell, size / float(level.across));
+        // Along a thin side the cells stay just under its extent, so the part's two faces stay
+        // apart: thin bands, fins and legs never fold flat and vanish.
+        const glm::vec3 step = glm::min(glm::vec3(std::min(level.cell, size / float(level.across))),
+                                        glm::max(extent, glm::vec3(1e-3f)) * 0.9f);
         struct Cell {
             glm::vec3 sum{0.0f};
             int count = 0;
