@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -224,6 +225,35 @@ TEST_F(VertexAnimationBakeTest, StandInsAndShadowCasterSurviveTheFile) {
     }
     ASSERT_TRUE(loaded->mesh->shadowCaster);
     EXPECT_EQ(loaded->mesh->shadowCaster->indices, cast);
+}
+
+// A thin disc keeps both its faces at every stand-in: cells never fold its thin side flat.
+TEST_F(VertexAnimationBakeTest, ThinPartsKeepBothFacesInEveryStandIn) {
+    auto& disc = Engine::GameObject::Create("Disc", figure);
+    disc.transform().SetLocalPosition({0, 3, 0});
+    disc.transform().SetLocalScale({0.8f, 0.04f, 0.8f});
+    disc.AddComponent<Engine::MeshFilter>().mesh = Engine::Primitives::Get(Engine::PrimitiveKind::Cylinder);
+    disc.AddComponent<Engine::MeshRenderer>();
+    const auto made =
+        Engine::VertexAnimationBake::Bake(*figure, *figure->GetComponent<Engine::Animator>(), 30);
+    const auto& positions = made.mesh->positions;
+    const auto topAndBottom = [&](const Engine::Mesh& level) {
+        int top = 0, bottom = 0;
+        for (size_t i = 0; i + 2 < level.indices.size(); i += 3) {
+            if (level.indices[i] < 48) {
+                continue;  // the figure's two boxes
+            }
+            const float y = positions[level.indices[i]].y;
+            const bool flat = std::abs(positions[level.indices[i + 1]].y - y) < 1e-4f &&
+                              std::abs(positions[level.indices[i + 2]].y - y) < 1e-4f;
+            top += flat && y > 3.0f;
+            bottom += flat && y < 3.0f;
+        }
+        return std::min(top, bottom);
+    };
+    for (const Engine::Mesh* level = made.mesh->lowDetail.get(); level; level = level->lowDetail.get()) {
+        EXPECT_GT(topAndBottom(*level), 0) << level->triangleCount() << " triangles";
+    }
 }
 
 TEST_F(VertexAnimationBakeTest, NothingToBakeIsAnError) {
