@@ -2,7 +2,7 @@
 // drawn baked (one vertex-animated mesh an enemy) against part by part (each model's primitives
 // posed by an Animator). Prints, per case, the median and p99 frame time, the main thread's and the
 // whole process's CPU time per frame (the second holds the rasteriser's threads, and says more than
-// the wall clock on a busy machine), and the draw calls (shadow ones among them) and triangles.
+// the wall clock on a busy machine), and the draw calls and triangles (the shadow pass's among them).
 //
 //   bench_EnemyRenderBench [--frames N] [--case NAME] [--enemies N] [--busy 1] [--shot DIR]
 //
@@ -165,7 +165,7 @@ void PlaceUnits(const Project::TerrainData& terrain) {
 
 struct Figures {
     double medianMs = 0, p99Ms = 0, cpuMs = 0, allCpuMs = 0;
-    int drawCalls = 0, shadowDrawCalls = 0, triangles = 0;
+    int drawCalls = 0, shadowDrawCalls = 0, triangles = 0, shadowTriangles = 0;
 };
 
 double CpuMs(clockid_t clock) {
@@ -324,6 +324,7 @@ Figures Run(const std::string& mode, int enemies, int frames, const char* shotDi
     figures.drawCalls = stats.drawCalls;
     figures.shadowDrawCalls = stats.shadowDrawCalls;
     figures.triangles = stats.triangles;
+    figures.shadowTriangles = stats.shadowTriangles;
     if (shotDir) {
         const auto file = std::filesystem::path(shotDir) / (mode + "-" + std::to_string(enemies) + ".png");
         graphics->CaptureFrame().SavePng(file);
@@ -355,14 +356,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("%-16s %7s %10s %10s %12s %11s %6s %7s %10s\n", "case", "enemies", "median ms", "p99 ms",
-                "main cpu ms", "all cpu ms", "calls", "shadow", "triangles");
+    std::printf("%-16s %7s %10s %10s %12s %11s %6s %7s %10s %10s\n", "case", "enemies", "median ms", "p99 ms",
+                "main cpu ms", "all cpu ms", "calls", "shadow", "triangles", "shadow");
     for (const std::string& mode : cases) {
         for (int enemies : counts) {
             const Figures f = Run(mode, enemies, frames, shotDir);
-            std::printf("%-16s %7d %10.2f %10.2f %12.2f %11.2f %6d %7d %10d\n", mode.c_str(), enemies,
-                        f.medianMs, f.p99Ms, f.cpuMs, f.allCpuMs, f.drawCalls, f.shadowDrawCalls,
-                        f.triangles);
+            std::printf("%-16s %7d %10.2f %10.2f %12.2f %11.2f %6d %7d %10d %10d\n", mode.c_str(), enemies,
+                        f.medianMs, f.p99Ms, f.cpuMs, f.allCpuMs, f.drawCalls, f.shadowDrawCalls, f.triangles,
+                        f.shadowTriangles);
             std::fflush(stdout);
         }
     }

@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 // Raised whenever the baker writes different files from the same sources.
-constexpr const char* kFormat = "vertex-animation-bake 3";
+constexpr const char* kFormat = "vertex-animation-bake 4";
 
 class Digest {
 public:

@@ -24,6 +24,7 @@ using Json = nlohmann::ordered_json;
 struct Piece {
     const Transform* transform;
     std::shared_ptr<const Mesh> mesh;
+    bool castsShadow;
 };
 
 // The drawn parts of the subtree, each coloured by its material so one mesh and one material
@@ -38,12 +39,13 @@ std::vector<Piece> DrawnPieces(GameObject& root, bool coarse) {
         const Mesh& source = coarse && filter->mesh->lowDetail ? *filter->mesh->lowDetail : *filter->mesh;
         auto coloured = std::make_shared<Mesh>(source);
         coloured->lowDetail = nullptr;
+        coloured->shadowCaster = nullptr;
         coloured->CompleteAttributes();
         const Color tint = renderer->material->color;
         for (Color& c : coloured->colors) {
             c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
         }
-        pieces.push_back({&renderer->transform(), coloured});
+        pieces.push_back({&renderer->transform(), coloured, renderer->castShadows});
     }
     return pieces;
 }
@@ -64,13 +66,21 @@ std::shared_ptr<Mesh> Combined(const std::vector<Piece>& pieces, const glm::mat4
 }
 
 // A stand-in over the same vertices (so the same texture columns) with each part's vertices
-// merged on a grid of `cell` units, at least three cells across the part so small ones such as
-// eyes keep a shape; the renderer draws it where the figure covers few pixels and in the shadow map.
-std::vector<uint32_t> MergedIndices(const Mesh& rest, const std::vector<Piece>& pieces, float cell) {
-    std::vector<uint32_t> representative(rest.positions.size());
+// merged on a grid of `level.cell` units, at least `level.across` cells across the part so small
+// ones such as eyes keep a shape, and two across any thin side; each cell's vertices meet at the
+// one nearest their middle. With
+// `castersOnly` it holds only the parts that cast shadows.
+std::vector<uint32_t> MergedIndices(const Mesh& rest, const std::vector<Piece>& pieces,
+                                    VertexAnimationBake::DetailLevel level, bool castersOnly) {
+    constexpr uint32_t kLeftOut = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> representative(rest.positions.size(), kLeftOut);
     size_t start = 0;
     for (const Piece& piece : pieces) {
         const size_t end = start + piece.mesh->positions.size();
+        if (castersOnly && !piece.castsShadow) {
+            start = end;
+            continue;
+        }
         glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
         for (size_t v = start; v < end; ++v) {
             lo = glm::min(lo, rest.positions[v]);
@@ -78,16 +88,43 @@ std::vector<uint32_t> MergedIndices(const Mesh& rest, const std::vector<Piece>& 
         }
         const glm::vec3 extent = hi - lo;
         const float size = std::max({extent.x, extent.y, extent.z, 1e-4f});
-        const float step = std::min(cell, size / 3.0f);
-        std::map<std::tuple<int, int, int>, uint32_t> first;
+        // Along a thin side the cells stay just under its extent, so the part's two faces stay
+        // apart: thin bands, fins and legs never fold flat and vanish.
+        const glm::vec3 step = glm::min(glm::vec3(std::min(level.cell, size / float(level.across))),
+                                        glm::max(extent, glm::vec3(1e-3f)) * 0.9f);
+        struct Cell {
+            glm::vec3 sum{0.0f};
+            int count = 0;
+            uint32_t nearest = 0;
+            float distance = std::numeric_limits<float>::max();
+        };
+        std::map<std::tuple<int, int, int>, Cell> cells;
+        std::vector<Cell*> cellOf(end - start);
         for (size_t v = start; v < end; ++v) {
             const glm::ivec3 at(glm::floor((rest.positions[v] - lo) / step));
-            representative[v] = first.try_emplace({at.x, at.y, at.z}, static_cast<uint32_t>(v)).first->second;
+            Cell& cell = cells[{at.x, at.y, at.z}];
+            cell.sum += rest.positions[v];
+            ++cell.count;
+            cellOf[v - start] = &cell;
+        }
+        for (size_t v = start; v < end; ++v) {
+            Cell& cell = *cellOf[v - start];
+            const float distance = glm::distance(rest.positions[v], cell.sum / float(cell.count));
+            if (distance < cell.distance) {
+                cell.distance = distance;
+                cell.nearest = static_cast<uint32_t>(v);
+            }
+        }
+        for (size_t v = start; v < end; ++v) {
+            representative[v] = cellOf[v - start]->nearest;
         }
         start = end;
     }
     std::vector<uint32_t> indices;
     for (size_t i = 0; i + 2 < rest.indices.size(); i += 3) {
+        if (representative[rest.indices[i]] == kLeftOut) {
+            continue;
+        }
         const uint32_t a = representative[rest.indices[i]], b = representative[rest.indices[i + 1]],
                        c = representative[rest.indices[i + 2]];
         if (a != b && b != c && a != c) {
@@ -97,15 +134,49 @@ std::vector<uint32_t> MergedIndices(const Mesh& rest, const std::vector<Piece>& 
     return indices;
 }
 
-// The stand-in shares the mesh's vertices; only its triangles differ.
-void AttachLowDetail(Mesh& mesh, std::vector<uint32_t> indices, float error) {
-    if (indices.empty()) {
-        return;
+// One triangle list over the mesh's vertices, each stand-in coarser than the one before, with
+// its error; the stand-ins and the shadow caster share the mesh's vertices, only their triangles differ.
+struct StandIn {
+    std::vector<uint32_t> indices;
+    float error;
+};
+
+void AttachLowDetail(Mesh& mesh, const std::vector<StandIn>& levels,
+                     std::optional<std::vector<uint32_t>> shadow) {
+    // Built coarsest first, as each holds the next.
+    std::shared_ptr<Mesh> next;
+    float nextError = 0.0f;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        if (level->indices.empty()) {
+            continue;
+        }
+        auto low = std::make_shared<Mesh>(mesh);
+        low->indices = level->indices;
+        low->lowDetail = next;
+        low->lowDetailError = nextError;
+        next = std::move(low);
+        nextError = level->error;
     }
-    auto low = std::make_shared<Mesh>(mesh);
-    low->indices = std::move(indices);
-    mesh.lowDetail = std::move(low);
-    mesh.lowDetailError = error;
+    mesh.lowDetail = next;
+    mesh.lowDetailError = nextError;
+    if (shadow) {
+        auto caster = std::make_shared<Mesh>(mesh);
+        caster->indices = std::move(*shadow);
+        caster->lowDetail = nullptr;
+        mesh.shadowCaster = std::move(caster);
+    }
+}
+
+std::vector<uint32_t> ReadIndices(const Json& list, int vertexCount, const std::string& where) {
+    std::vector<uint32_t> indices;
+    for (const Json& index : list) {
+        if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() >= vertexCount) {
+            throw Error(where + " holds " + index.dump() + ", not a vertex from 0 to " +
+                        std::to_string(vertexCount - 1));
+        }
+        indices.push_back(index.get<uint32_t>());
+    }
+    return indices;
 }
 
 Color Encode(const glm::vec3& fraction) {
@@ -232,9 +303,13 @@ VertexAnimationBake VertexAnimationBake::Bake(GameObject& root, Animator& animat
     bake.boundsMin = lo;
     bake.boundsSize = glm::max(hi - lo, glm::vec3(1e-4f));
     bake.vertexCount = static_cast<int>(vertexCount);
-    std::vector<uint32_t> merged = MergedIndices(*rest, pieces, lowDetailCell);
+    std::vector<StandIn> levels;
+    for (const DetailLevel& level : detailLevels) {
+        levels.push_back({MergedIndices(*rest, pieces, level, false), level.cell * 0.25f});
+    }
+    std::vector<uint32_t> shadow = MergedIndices(*rest, pieces, detailLevels[0], true);
     AddBoundsCorners(*rest, bake.boundsMin, bake.boundsSize);
-    AttachLowDetail(*rest, std::move(merged), lowDetailCell * 0.25f);
+    AttachLowDetail(*rest, levels, std::move(shadow));
     bake.mesh = rest;
 
     const int width = static_cast<int>(vertexCount);
@@ -275,8 +350,14 @@ bool VertexAnimationBake::Save(const std::filesystem::path& assetRoot, const std
     json["boundsMin"] = {boundsMin.x, boundsMin.y, boundsMin.z};
     json["boundsSize"] = {boundsSize.x, boundsSize.y, boundsSize.z};
     json["indices"] = mesh->indices;
-    if (mesh->lowDetail) {
-        json["lowDetail"] = {{"error", mesh->lowDetailError}, {"indices", mesh->lowDetail->indices}};
+    json["lowDetail"] = Json::array();
+    float levelError = mesh->lowDetailError;
+    for (const Mesh* level = mesh->lowDetail.get(); level; level = level->lowDetail.get()) {
+        json["lowDetail"].push_back({{"error", levelError}, {"indices", level->indices}});
+        levelError = level->lowDetailError;
+    }
+    if (mesh->shadowCaster) {
+        json["shadow"] = mesh->shadowCaster->indices;
     }
     // Runs of one colour: a part's vertices share its material's.
     Json colours = Json::array();
@@ -361,30 +442,27 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
     if (!indices || indices->empty() || indices->size() % 3 != 0) {
         throw Error(source + ": \"indices\" must list three vertices per triangle");
     }
-    for (const Json& index : *indices) {
-        if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() >= vertexCount) {
-            throw Error(source + ": \"indices\" holds " + index.dump() + ", not a vertex from 0 to " +
-                        std::to_string(vertexCount - 1));
-        }
-        mesh->indices.push_back(index.get<uint32_t>());
-    }
-    std::vector<uint32_t> lowIndices;
-    float lowError = 0;
-    if (const Json* low = fields.Raw("lowDetail")) {
-        AnimationJson item(*low, source + ": lowDetail");
-        lowError = item.Number("error", 0);
-        const Json* list = item.List("indices");
-        if (!list || list->size() % 3 != 0) {
-            throw Error(source + ": lowDetail \"indices\" must list three vertices per triangle");
-        }
-        for (const Json& index : *list) {
-            if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() >= vertexCount) {
-                throw Error(source + ": lowDetail \"indices\" holds " + index.dump() +
-                            ", not a vertex from 0 to " + std::to_string(vertexCount - 1));
+    mesh->indices = ReadIndices(*indices, vertexCount, source + ": \"indices\"");
+    std::vector<StandIn> levels;
+    if (const Json* low = fields.List("lowDetail")) {
+        for (size_t i = 0; i < low->size(); ++i) {
+            const std::string at = source + ": lowDetail[" + std::to_string(i) + "]";
+            AnimationJson item((*low)[i], at);
+            const float error = item.Number("error", 0);
+            const Json* list = item.List("indices");
+            if (!list || list->size() % 3 != 0) {
+                throw Error(at + " \"indices\" must list three vertices per triangle");
             }
-            lowIndices.push_back(index.get<uint32_t>());
+            levels.push_back({ReadIndices(*list, vertexCount, at + " \"indices\""), error});
+            item.RejectUnknown();
         }
-        item.RejectUnknown();
+    }
+    std::optional<std::vector<uint32_t>> shadow;
+    if (const Json* list = fields.List("shadow")) {
+        if (list->size() % 3 != 0) {
+            throw Error(source + ": \"shadow\" must list three vertices per triangle");
+        }
+        shadow = ReadIndices(*list, vertexCount, source + ": \"shadow\"");
     }
     const Json* colours = fields.List("colors");
     for (size_t i = 0; colours && i < colours->size(); ++i) {
@@ -459,7 +537,7 @@ VertexAnimationBake VertexAnimationBake::Parse(const Json& json, const std::stri
     }
     mesh->uvs.assign(vertexCount, glm::vec2(0.0f));
     AddBoundsCorners(*mesh, bake.boundsMin, bake.boundsSize);
-    AttachLowDetail(*mesh, std::move(lowIndices), lowError);
+    AttachLowDetail(*mesh, levels, std::move(shadow));
     bake.mesh = std::move(mesh);
     return bake;
 }

@@ -26,14 +26,15 @@ class GameObject;
 // clip
 // ("_BoundsMin", "_BoundsSize"), normals as n / 2 + 1/2.
 //
-// The mesh carries a low-detail stand-in over the same vertices: each part's vertices merged on a
-// grid of `lowDetailCell` units, for figures far off and for the shadow map.
+// The mesh carries low-detail stand-ins over the same vertices, each part's vertices merged on the
+// grids of `detailLevels`, for figures far off; and a shadow caster of the parts that cast shadows,
+// merged on the first grid.
 //
 // The mesh ends in two vertices no triangle uses, at the corners of those bounds, so that culling
 // sees every pose the clips can take.
 //
-// On disk: <name>.json with the mesh's triangles (and the stand-in's) and colours, the bounds and
-// the clips with their rows, beside <name>_Position.png and <name>_Normal.png.
+// On disk: <name>.json with the mesh's triangles (and the stand-ins' and the caster's) and colours, the
+// bounds and the clips with their rows, beside <name>_Position.png and <name>_Normal.png.
 class VertexAnimationBake {
 public:
     struct Clip {
@@ -67,7 +68,12 @@ public:
     static VertexAnimationBake Bake(GameObject& root, Animator& animator, float framesPerSecond,
                                     bool coarse = false);
     static constexpr int maxVertices = 8192;
-    static constexpr float lowDetailCell = 0.12f;
+    // A stand-in's grid: cells of `cell` units, at least `across` of them over each part.
+    struct DetailLevel {
+        float cell;
+        int across;
+    };
+    static constexpr DetailLevel detailLevels[] = {{0.12f, 3}, {0.24f, 2}};
 
     // Writes the files under the asset root at `resourcePath` ("Animations/Baked/Walker" ->
     // assets/Animations/Baked/Walker.json, ...). False with `error` filled on failure.

@@ -119,10 +119,12 @@ bool Refresh(const MeshRenderer& renderer, DrawQueue::RendererCache& cache) {
     KeyTable& keys = Keys();
     const bool shapeChanged = mesh != cache.mesh || mesh->revision != cache.meshRevision;
     if (cache.key < 0 || cache.keyEpoch != keys.epoch || shapeChanged ||
-        mesh->lowDetail.get() != cache.lowDetailMesh || material->mainTexture.get() != cache.mainTexture ||
-        material->transparent != cache.transparent || keys.fields[cache.key]->shader != material->shader) {
+        mesh->lowDetail.get() != cache.lowDetailMesh || mesh->shadowCaster.get() != cache.shadowMesh ||
+        material->mainTexture.get() != cache.mainTexture || material->transparent != cache.transparent ||
+        keys.fields[cache.key]->shader != material->shader) {
         cache.mesh = mesh;
         cache.lowDetailMesh = mesh->lowDetail.get();
+        cache.shadowMesh = mesh->shadowCaster.get();
         cache.mainTexture = material->mainTexture.get();
         cache.transparent = material->transparent;
         cache.keyEpoch = keys.epoch;
@@ -133,10 +135,16 @@ bool Refresh(const MeshRenderer& renderer, DrawQueue::RendererCache& cache) {
                       cache.normalTexture,
                       cache.transparent};
         cache.key = keys.Number(key);
-        if (cache.lowDetailMesh) {
-            key.mesh = cache.lowDetailMesh;
-            cache.lowDetailKey = keys.Number(std::move(key));
+        cache.levels = 0;
+        const Mesh* coarsest = mesh;
+        for (const Mesh* level = mesh->lowDetail.get();
+             level && cache.levels < DrawQueue::RendererCache::maxLevels; level = level->lowDetail.get()) {
+            key.mesh = coarsest = level;
+            cache.levelKeys[cache.levels++] = keys.Number(key);
         }
+        const Mesh* caster = cache.shadowMesh ? cache.shadowMesh : coarsest;
+        key.mesh = caster;
+        cache.shadowKey = caster->indices.empty() ? -1 : keys.Number(std::move(key));
     }
     const Transform& transform = renderer.transform();
     if (shapeChanged || transform.worldRevision() != cache.worldRevision) {
@@ -183,6 +191,7 @@ glm::vec3 PoseRows(const DrawQueue::RendererCache& cache, float time) {
 void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
                       float pixelsPerUnit) {
     groupList.clear();
+    groupKeys.clear();
     visible.clear();
     transparentVisible.clear();
     KeyTable& keys = Keys();
@@ -209,7 +218,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         if (!Refresh(*renderer, cache)) {
             continue;
         }
-        if (pass == Pass::Shadow && (!renderer->castShadows || cache.transparent)) {
+        if (pass == Pass::Shadow && (!renderer->castShadows || cache.transparent || cache.shadowKey < 0)) {
             continue;
         }
         if (!frustum.Sees(cache.centre, cache.radius)) {
@@ -218,12 +227,22 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         const glm::vec4 clip = viewProjection * glm::vec4(cache.centre, 1.0f);
         const std::shared_ptr<const Mesh>* mesh = &cache.filter->mesh;
         int key = cache.key;
-        // A figure in motion (a baked clip) hides a coarser outline than a still shape does.
-        const float tolerance = cache.positionTexture ? kMovingTolerancePixels : 1.0f;
-        if (cache.lowDetailMesh && clip.w > 0.0f &&
-            (*mesh)->lowDetailError * cache.scale * pixelsPerUnit < clip.w * tolerance) {
-            mesh = &(*mesh)->lowDetail;
-            key = cache.lowDetailKey;
+        if (pass == Pass::Shadow) {
+            key = cache.shadowKey;
+            if ((*mesh)->shadowCaster) {
+                mesh = &(*mesh)->shadowCaster;
+            }
+            for (int level = 0; level < cache.levels && !cache.shadowMesh; ++level) {
+                mesh = &(*mesh)->lowDetail;
+            }
+        } else if (clip.w > 0.0f) {
+            // A figure in motion (a baked clip) hides a coarser outline than a still shape does.
+            const float tolerance = cache.positionTexture ? kMovingTolerancePixels : 1.0f;
+            const float budget = clip.w * tolerance / (cache.scale * pixelsPerUnit);
+            for (int level = 0; level < cache.levels && (*mesh)->lowDetailError < budget; ++level) {
+                mesh = &(*mesh)->lowDetail;
+                key = cache.levelKeys[level];
+            }
         }
         // Clip z grows with the distance into the view, for perspective and orthographic cameras alike.
         (cache.transparent ? transparentVisible : visible)
@@ -242,10 +261,37 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
             group.mesh = *item.mesh;
             group.material = item.renderer->drawCache.material;
             groupList.push_back(std::move(group));
+            groupKeys.push_back(item.key);
         }
-        ++groupList[groupOfKey[item.key]].instanceCount;
+        Group& group = groupList[groupOfKey[item.key]];
+        ++group.instanceCount;
+        group.reach = std::max(group.reach, item.renderer->drawCache.radius);
     }
     const size_t opaqueGroups = groupList.size();
+    // Small things stand on large ones: drawn first, they hide what lies under them from the pixel
+    // shader of the large, whose hidden pixels then fail the depth test early.
+    if (pass == Pass::Camera && opaqueGroups > 1) {
+        order.resize(opaqueGroups);
+        for (size_t g = 0; g < opaqueGroups; ++g) {
+            order[g] = static_cast<int>(g);
+        }
+        // Ties keep their first appearance; std::sort, unlike a stable sort, takes no heap buffer.
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return groupList[a].reach != groupList[b].reach ? groupList[a].reach < groupList[b].reach : a < b;
+        });
+        sorted.clear();
+        for (int g : order) {
+            sorted.push_back(std::move(groupList[g]));
+        }
+        std::move(sorted.begin(), sorted.end(), groupList.begin());
+        rank.resize(opaqueGroups);
+        for (size_t g = 0; g < opaqueGroups; ++g) {
+            rank[order[g]] = static_cast<int>(g);
+        }
+        for (size_t g = 0; g < opaqueGroups; ++g) {
+            groupOfKey[groupKeys[g]] = rank[g];
+        }
+    }
     std::sort(transparentVisible.begin(), transparentVisible.end(), [](const Visible& a, const Visible& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
     });

@@ -29,6 +29,7 @@ public:
         size_t firstInstance = 0;
         size_t instanceCount = 0;
         float sortDepth = 0.0f;  // clip depth of a transparent run; they draw far to near
+        float reach = 0.0f;      // the largest bounding radius of an opaque group's members
     };
     enum class Pass { Camera, Shadow };
 
@@ -38,6 +39,7 @@ public:
         uint32_t componentRevision = ~0u;
         const Mesh* mesh = nullptr;
         const Mesh* lowDetailMesh = nullptr;
+        const Mesh* shadowMesh = nullptr;
         uint64_t meshRevision = 0;
         const Material* material = nullptr;
         uint32_t materialRevision = ~0u;
@@ -51,7 +53,11 @@ public:
         int clipFirstRow = 0, clipRows = 0, textureRows = 0;
         bool clipHolds = false;
         uint32_t keyEpoch = ~0u;
-        int key = -1, lowDetailKey = -1;  // -1: nothing to draw
+        int key = -1;  // -1: nothing to draw
+        // The key of each stand-in down the chain, then of the shadow caster (-1: it casts nothing).
+        static constexpr int maxLevels = 4;
+        int levelKeys[maxLevels] = {};
+        int levels = 0, shadowKey = -1;
         uint32_t worldRevision = ~0u;
         glm::mat4 model{1.0f};
         glm::mat3 normal{1.0f};
@@ -61,9 +67,10 @@ public:
 
     // Collects the renderers inside the six planes of `viewProjection`; the shadow pass takes only
     // opaque shadow casters. A length L at clip depth w spans L * pixelsPerUnit / w pixels (w is 1
-    // for the light's orthographic view); meshes whose low-detail variant strays by less than a
-    // pixel (three for vertex-animated figures) draw that variant. Transparent renderers draw one by one far
-    // to near in view depth, runs of neighbours with one key sharing a draw.
+    // for the light's orthographic view); meshes draw the coarsest stand-in that strays by less than
+    // a pixel (three for vertex-animated figures), and the shadow pass draws their shadow casters.
+    // Transparent renderers draw one by one far to near in view depth, runs of neighbours with one key
+    // sharing a draw.
     void Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, Pass pass,
                float pixelsPerUnit);
 
@@ -87,6 +94,8 @@ private:
     std::vector<int> groupOfKey;  // per key this pass, valid where keyPass matches
     std::vector<uint32_t> keyPass;
     std::vector<size_t> cursor;
+    std::vector<int> groupKeys, order, rank;  // per opaque group: its key, the sort, its place
+    std::vector<Group> sorted;
     uint32_t passStamp = 0;
 };
 

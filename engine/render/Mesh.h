@@ -45,10 +45,14 @@ public:
 
     void MarkDirty() { ++revision; }
 
-    // A coarser stand-in the renderer draws where this mesh covers few pixels and in the shadow
-    // map; `lowDetailError` is how far its surface strays from this one, in mesh units.
+    // A coarser stand-in the renderer draws where this mesh covers few pixels, and may have a
+    // coarser one of its own; `lowDetailError` is how far the stand-in's surface strays from the
+    // mesh at the head of that chain, in mesh units.
     std::shared_ptr<const Mesh> lowDetail;
     float lowDetailError = 0.0f;
+    // What the shadow map draws in its place (with no triangles: it casts nothing); without one it
+    // draws the coarsest stand-in.
+    std::shared_ptr<const Mesh> shadowCaster;
 
     // Renderer bookkeeping.
     mutable uint32_t gpuHandle = 0;

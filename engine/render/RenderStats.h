@@ -7,6 +7,7 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int shadowDrawCalls = 0;
+    int shadowTriangles = 0;  // of `triangles`
     int uiDrawCalls = 0;
     void Reset() { *this = {}; }
 };

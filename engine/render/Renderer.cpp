@@ -25,6 +25,8 @@ namespace Engine {
 namespace {
 
 constexpr const char* kAnimated = "#define VERTEX_ANIMATION 1\n";
+constexpr const char* kPlain = "#define UNTEXTURED 1\n";
+constexpr const char* kAnimatedPlain = "#define VERTEX_ANIMATION 1\n#define UNTEXTURED 1\n";
 
 std::string HeaderFor(bool gles) {
     if (gles) {
@@ -90,6 +92,10 @@ Renderer::Renderer(RendererOptions options)
           ShaderSources::instanceVertex),
       litAnimated("VertexAnimation", header, kAnimated, ShaderSources::litVertex, ShaderSources::litFragment,
                   ShaderSources::instanceVertex),
+      litPlain("StandardPlain", header, kPlain, ShaderSources::litVertex, ShaderSources::litFragment,
+               ShaderSources::instanceVertex),
+      litAnimatedPlain("VertexAnimationPlain", header, kAnimatedPlain, ShaderSources::litVertex,
+                       ShaderSources::litFragment, ShaderSources::instanceVertex),
       shadow("Shadow", header, "", ShaderSources::shadowVertex, ShaderSources::shadowFragment,
              ShaderSources::instanceVertex),
       shadowAnimated("ShadowVertexAnimation", header, kAnimated, ShaderSources::shadowVertex,
@@ -233,26 +239,26 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    // Every caster with a stand-in casts the stand-in: the soft filter hides its coarseness, and the
-    // map is often finer than the screen, which would otherwise pick full detail for it.
+    // Casters draw their shadow casters or coarsest stand-ins: the soft filter hides the coarseness,
+    // and the map is often finer than the screen, which would otherwise pick full detail for them.
     queue.Build(MeshRenderer::enabledRenderers(), lightViewProj, DrawQueue::Pass::Shadow, 0.0f);
     DrawGroups(queue, true, lightViewProj);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-GlProgram& Renderer::ProgramFor(const std::string& shaderName, bool& isLit, bool& animated) {
+GlProgram& Renderer::ProgramFor(const std::string& shaderName, bool textured, bool& isLit, bool& animated) {
     isLit = true;
     animated = false;
     if (shaderName == "Standard") {
-        return lit;
+        return textured ? lit : litPlain;
     }
     if (shaderName == "Unlit") {
         isLit = false;
-        return lit;
+        return textured ? lit : litPlain;
     }
     if (shaderName == "VertexAnimation") {
         animated = true;
-        return litAnimated;
+        return textured ? litAnimated : litAnimatedPlain;
     }
     if (reportedShaders.insert(shaderName).second) {
         Log::Error("Unknown shader " + shaderName + ", drawing it magenta");
@@ -266,7 +272,6 @@ void Renderer::SetLitUniforms(GlProgram& program, bool isLit) {
     program.Set("uLightColor", lightColor);
     program.Set("uAmbient", Rgb(RenderSettings::ambientLight));
     program.Set("uShadowStrength", shadowStrength);
-    program.Set("uShadowTexel", glm::vec2(1.0f / float(settings.shadowMapSize)));
     program.Set("uCameraPosition", cameraPosition);
     const float distance = RenderSettings::shadowDistance;
     program.Set("uShadowFade", glm::vec2(distance * 0.85f, distance));
@@ -290,7 +295,8 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
     for (const DrawQueue::Group& group : drawQueue.groups()) {
         const GpuResources::GpuMesh& mesh = gpu.Mesh(group.mesh);
         bool isLit = true, animated = false;
-        GlProgram* program = &ProgramFor(group.material->shader, isLit, animated);
+        const bool textured = group.material->mainTexture != nullptr;
+        GlProgram* program = &ProgramFor(group.material->shader, textured, isLit, animated);
         if (shadowPass) {
             program = animated ? &shadowAnimated : &shadow;
         }
@@ -307,8 +313,10 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         }
         if (!shadowPass) {
             SetLitUniforms(*program, isLit);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, gpu.Texture(group.material->mainTexture));
+            if (textured) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, gpu.Texture(group.material->mainTexture));
+            }
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, shadowTexture);
             if (group.transparent != blending) {
@@ -329,10 +337,12 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(group.instanceCount));
         ++frameStats.drawCalls;
+        const int triangles = mesh.indexCount / 3 * static_cast<int>(group.instanceCount);
+        frameStats.triangles += triangles;
         if (shadowPass) {
             ++frameStats.shadowDrawCalls;
+            frameStats.shadowTriangles += triangles;
         }
-        frameStats.triangles += mesh.indexCount / 3 * static_cast<int>(group.instanceCount);
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -54,7 +54,8 @@ public:
     bool isGles() const { return gles; }
 
 private:
-    GlProgram& ProgramFor(const std::string& shaderName, bool& lit, bool& animated);
+    // `textured`: the material has a texture; a plain one skips the read.
+    GlProgram& ProgramFor(const std::string& shaderName, bool textured, bool& lit, bool& animated);
     void RenderShadows(Camera& camera, const glm::vec3& lightDirection);
     void DrawGroups(const DrawQueue& queue, bool shadowPass, const glm::mat4& viewProj);
     void SetLitUniforms(GlProgram& program, bool lit);
@@ -66,7 +67,8 @@ private:
     bool gles = false;
     std::string header;
     GpuResources gpu;
-    GlProgram lit, litAnimated, shadow, shadowAnimated, effect, post, postUngraded, placeholder;
+    GlProgram lit, litAnimated, litPlain, litAnimatedPlain, shadow, shadowAnimated, effect, post,
+        postUngraded, placeholder;
     UIRenderer uiRenderer;
     DecalRenderer decalRenderer;
     StreamVertexArray effectVertices;

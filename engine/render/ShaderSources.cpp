@@ -45,9 +45,12 @@ uniform sampler2D _NormTex;
 #endif
 
 // The rasteriser shades vertices on one thread and pixels on all, so what can wait for the pixel
-// (normalising, the shadow-map position) does, and the outputs stay few.
+// (normalising, the shadow-map position) does, and the outputs stay few: a plain material
+// (UNTEXTURED) has no UV to pass.
 out vec4 vNormal;  // w: receives shadows
+#ifndef UNTEXTURED
 out vec2 vUV;
+#endif
 out vec4 vColor;
 out vec3 vWorld;
 
@@ -62,7 +65,9 @@ void main() {
 #endif
     vec4 world = InstanceModel() * vec4(position, 1.0);
     vNormal = vec4(mat3(iNormal0, iNormal1, iNormal2) * normal, iParams.w);
+#ifndef UNTEXTURED
     vUV = aUV;
+#endif
     vColor = aColor * iColor;
     vWorld = world.xyz;
     gl_Position = uViewProj * world;
@@ -71,11 +76,13 @@ void main() {
 
 const char* const litFragment = R"(
 in vec4 vNormal;
+#ifndef UNTEXTURED
 in vec2 vUV;
+uniform sampler2D uMainTex;
+#endif
 in vec4 vColor;
 in vec3 vWorld;
 
-uniform sampler2D uMainTex;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uLightViewProj;
 uniform float uShadowNormalOffset;
@@ -83,7 +90,6 @@ uniform vec3 uLightDir;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 uniform vec3 uCameraPosition;
 uniform vec2 uShadowFade;  // distance where shadows start to fade, and where they are gone
 uniform float uLit;
@@ -98,19 +104,20 @@ float ShadowFactor(vec3 normal) {
     if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) {
         return 1.0;
     }
-    // Four bilinear comparisons half a texel apart: a soft 3 x 3 texel filter.
-    float sum = texture(uShadowMap, vec3(coord.xy + vec2(-0.5, -0.5) * uShadowTexel, coord.z));
-    sum += texture(uShadowMap, vec3(coord.xy + vec2(0.5, -0.5) * uShadowTexel, coord.z));
-    sum += texture(uShadowMap, vec3(coord.xy + vec2(-0.5, 0.5) * uShadowTexel, coord.z));
-    sum += texture(uShadowMap, vec3(coord.xy + vec2(0.5, 0.5) * uShadowTexel, coord.z));
-    float lit = sum * 0.25;
+    // One bilinear comparison: a shadow texel is about a pixel and a half on the board, so the
+    // one-texel ramp already reads soft, at a quarter of the cost of a wider filter.
+    float lit = texture(uShadowMap, coord);
     float distanceToCamera = length(vWorld - uCameraPosition);
     float fade = clamp((distanceToCamera - uShadowFade.x) / max(uShadowFade.y - uShadowFade.x, 0.001), 0.0, 1.0);
     return mix(1.0, mix(1.0, lit, uShadowStrength), (1.0 - fade) * vNormal.w);
 }
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 base = vColor;
+#else
     vec4 base = texture(uMainTex, vUV) * vColor;
+#endif
     if (uLit < 0.5) {
         fragColor = base;
         return;

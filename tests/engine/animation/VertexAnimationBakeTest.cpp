@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -183,6 +184,76 @@ TEST_F(VertexAnimationBakeTest, CoarseBakesTakeTheLowDetailStandIns) {
     EXPECT_EQ(fine.vertexCount, 48 + int(sphere->positions.size()));
     EXPECT_EQ(coarse.vertexCount, 48 + int(sphere->lowDetail->positions.size()));
     EXPECT_EQ(coarse.Find("Walk")->positions->width(), coarse.vertexCount);
+}
+
+// Stand-ins grow coarser down the chain; the shadow caster leaves out parts that cast no shadow;
+// both come back from the saved file as they were made.
+TEST_F(VertexAnimationBakeTest, StandInsAndShadowCasterSurviveTheFile) {
+    auto& head = Engine::GameObject::Create("Head", figure);
+    head.transform().SetLocalScale(glm::vec3(0.6f));
+    head.AddComponent<Engine::MeshFilter>().mesh = Engine::Primitives::Get(Engine::PrimitiveKind::Sphere);
+    head.AddComponent<Engine::MeshRenderer>();
+    figure->transform().Find("Arm/Hand")->GetComponent<Engine::MeshRenderer>()->castShadows = false;
+    const auto made =
+        Engine::VertexAnimationBake::Bake(*figure, *figure->GetComponent<Engine::Animator>(), 30);
+    std::vector<const Engine::Mesh*> chain;
+    for (const Engine::Mesh* level = made.mesh.get(); level; level = level->lowDetail.get()) {
+        chain.push_back(level);
+    }
+    ASSERT_EQ(chain.size(), std::size(Engine::VertexAnimationBake::detailLevels) + 1);
+    for (size_t i = 1; i < chain.size(); ++i) {
+        EXPECT_LT(chain[i]->triangleCount(), chain[i - 1]->triangleCount()) << i;
+        EXPECT_GE(chain[i]->triangleCount(), 12u + 12u) << "the boxes keep their faces";
+    }
+    ASSERT_TRUE(made.mesh->shadowCaster);
+    const auto& cast = made.mesh->shadowCaster->indices;
+    EXPECT_FALSE(cast.empty());
+    // The hand is the second part: vertices 24 to 47.
+    EXPECT_TRUE(std::none_of(cast.begin(), cast.end(), [](uint32_t v) { return v >= 24 && v < 48; }));
+    EXPECT_TRUE(std::any_of(cast.begin(), cast.end(), [](uint32_t v) { return v < 24; })) << "the leg casts";
+
+    std::string error;
+    ASSERT_TRUE(made.Save(root, "Animations/Baked/Test", &error)) << error;
+    Engine::Resources::SetRoot(root);
+    const auto loaded = Engine::VertexAnimationBake::Load("Animations/Baked/Test");
+    const Engine::Mesh* level = loaded->mesh.get();
+    for (const Engine::Mesh* expected : chain) {
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->indices, expected->indices);
+        EXPECT_EQ(level->lowDetailError, expected->lowDetailError);
+        level = level->lowDetail.get();
+    }
+    ASSERT_TRUE(loaded->mesh->shadowCaster);
+    EXPECT_EQ(loaded->mesh->shadowCaster->indices, cast);
+}
+
+// A thin disc keeps both its faces at every stand-in: cells never fold its thin side flat.
+TEST_F(VertexAnimationBakeTest, ThinPartsKeepBothFacesInEveryStandIn) {
+    auto& disc = Engine::GameObject::Create("Disc", figure);
+    disc.transform().SetLocalPosition({0, 3, 0});
+    disc.transform().SetLocalScale({0.8f, 0.04f, 0.8f});
+    disc.AddComponent<Engine::MeshFilter>().mesh = Engine::Primitives::Get(Engine::PrimitiveKind::Cylinder);
+    disc.AddComponent<Engine::MeshRenderer>();
+    const auto made =
+        Engine::VertexAnimationBake::Bake(*figure, *figure->GetComponent<Engine::Animator>(), 30);
+    const auto& positions = made.mesh->positions;
+    const auto topAndBottom = [&](const Engine::Mesh& level) {
+        int top = 0, bottom = 0;
+        for (size_t i = 0; i + 2 < level.indices.size(); i += 3) {
+            if (level.indices[i] < 48) {
+                continue;  // the figure's two boxes
+            }
+            const float y = positions[level.indices[i]].y;
+            const bool flat = std::abs(positions[level.indices[i + 1]].y - y) < 1e-4f &&
+                              std::abs(positions[level.indices[i + 2]].y - y) < 1e-4f;
+            top += flat && y > 3.0f;
+            bottom += flat && y < 3.0f;
+        }
+        return std::min(top, bottom);
+    };
+    for (const Engine::Mesh* level = made.mesh->lowDetail.get(); level; level = level->lowDetail.get()) {
+        EXPECT_GT(topAndBottom(*level), 0) << level->triangleCount() << " triangles";
+    }
 }
 
 TEST_F(VertexAnimationBakeTest, NothingToBakeIsAnError) {

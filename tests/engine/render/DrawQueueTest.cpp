@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -165,4 +167,72 @@ TEST_F(DrawQueueTest, MovingFiguresTakeTheirStandInsSoonerThanStillShapes) {
     queue.Build(Engine::MeshRenderer::enabledRenderers(), camera->viewProjectionMatrix(),
                 DrawQueue::Pass::Shadow, 0.0f);
     EXPECT_EQ(queue.groups()[0].mesh, sphere->lowDetail) << "the shadow map takes the stand-in";
+}
+
+// A figure with two stand-ins takes the coarsest its pixel budget allows, never skipping past one
+// too coarse; the shadow map draws the figure's own caster, and one without triangles casts nothing.
+TEST_F(DrawQueueTest, StandInChainsAndShadowCastersPickTheirLevel) {
+    auto full = Engine::Primitives::Build(PrimitiveKind::Sphere);
+    auto middle = std::make_shared<Engine::Mesh>(*full);
+    auto coarsest = std::make_shared<Engine::Mesh>(*full);
+    middle->indices.resize(middle->indices.size() / 2);
+    coarsest->indices.resize(coarsest->indices.size() / 4);
+    middle->lowDetail = coarsest;
+    middle->lowDetailError = 0.1f;
+    full->lowDetail = middle;
+    full->lowDetailError = 0.01f;
+    auto& renderer = Shape(PrimitiveKind::Box, {0, 0, 10}, false);
+    renderer.GetComponent<Engine::MeshFilter>()->mesh = full;
+    const float clipDepth = (camera->viewProjectionMatrix() * glm::vec4(0, 0, 10, 1)).w;
+    // Pixels per unit such that an error of `unit` spans one pixel where the figure stands.
+    const auto drawn = [&](float unit, DrawQueue::Pass pass) -> const Engine::Mesh* {
+        queue.Build(Engine::MeshRenderer::enabledRenderers(), camera->viewProjectionMatrix(), pass,
+                    clipDepth / unit);
+        return queue.groups().empty() ? nullptr : queue.groups()[0].mesh.get();
+    };
+    EXPECT_EQ(drawn(0.001f, DrawQueue::Pass::Camera), full.get());
+    EXPECT_EQ(drawn(0.05f, DrawQueue::Pass::Camera), middle.get());
+    EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Camera), coarsest.get());
+    EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Shadow), coarsest.get()) << "no caster: the coarsest casts";
+
+    auto caster = std::make_shared<Engine::Mesh>(*full);
+    caster->lowDetail = nullptr;
+    caster->indices.resize(6);
+    full->shadowCaster = caster;
+    EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Shadow), caster.get());
+    caster->indices.clear();
+    full->shadowCaster = std::make_shared<Engine::Mesh>(*caster);
+    EXPECT_EQ(drawn(1.0f, DrawQueue::Pass::Shadow), nullptr);
+    EXPECT_EQ(drawn(0.001f, DrawQueue::Pass::Camera), full.get())
+        << "a figure that casts nothing still shows";
+}
+
+// Opaque groups draw smallest first, so large ground shapes lose their hidden pixels to the depth
+// test; each group keeps its own instances whatever order they arrived in.
+TEST_F(DrawQueueTest, OpaqueGroupsDrawSmallestFirstWithTheirOwnInstances) {
+    const struct {
+        PrimitiveKind kind;
+        float scale;
+    } shapes[] = {{PrimitiveKind::Plane, 20.0f}, {PrimitiveKind::Box, 1.0f},    {PrimitiveKind::Sphere, 3.0f},
+                  {PrimitiveKind::Box, 1.0f},    {PrimitiveKind::Plane, 20.0f}, {PrimitiveKind::Sphere, 3.0f},
+                  {PrimitiveKind::Box, 1.0f}};
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        auto& renderer = Shape(shapes[i].kind, {float(i), 0, 30}, false);
+        renderer.transform().SetLocalScale(glm::vec3(shapes[i].scale));
+    }
+    Build();
+    const auto& groups = queue.groups();
+    ASSERT_EQ(groups.size(), 3u);
+    const Engine::Mesh* expected[] = {Engine::Primitives::Get(PrimitiveKind::Box).get(),
+                                      Engine::Primitives::Get(PrimitiveKind::Sphere).get(),
+                                      Engine::Primitives::Get(PrimitiveKind::Plane).get()};
+    for (size_t g = 0; g < groups.size(); ++g) {
+        EXPECT_EQ(groups[g].mesh.get(), expected[g]) << g;
+        for (size_t i = groups[g].firstInstance; i < groups[g].firstInstance + groups[g].instanceCount; ++i) {
+            const int shape = int(std::lround(queue.instances()[i].model[3].x));
+            EXPECT_EQ(Engine::Primitives::Get(shapes[shape].kind).get(), groups[g].mesh.get()) << shape;
+        }
+    }
+    EXPECT_EQ(groups[0].instanceCount, 3u);
+    EXPECT_EQ(groups[2].instanceCount, 2u);
 }
