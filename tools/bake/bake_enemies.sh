@@ -10,7 +10,9 @@ shift || true
 kinds=("$@")
 if [ ${#kinds[@]} -eq 0 ]; then
     for model in "$root"/assets/Prefabs/Game/Enemy/Models/*.json; do
-        kinds+=("$(basename "$model" .json)")
+        kind="$(basename "$model" .json)"
+        # The stand-in for a missing model is no kind: nothing wears its bake.
+        [ "$kind" = Placeholder ] || kinds+=("$kind")
     done
 fi
 for kind in "${kinds[@]}"; do
