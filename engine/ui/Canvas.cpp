@@ -49,13 +49,17 @@ Canvas& Canvas::rootCanvas() {
     return *root;
 }
 
+float Canvas::ScalerFactor(glm::vec2 window, glm::vec2 reference) {
+    return std::min(window.x / reference.x, window.y / reference.y);
+}
+
 void Canvas::ApplyScaler(int windowWidth, int windowHeight) {
     if (!isRootCanvas() || windowWidth <= 0 || windowHeight <= 0) {
         return;
     }
     float width = static_cast<float>(windowWidth);
     float height = static_cast<float>(windowHeight);
-    scale = std::min(width / referenceWidth, height / referenceHeight);
+    scale = ScalerFactor({width, height}, {referenceWidth, referenceHeight});
     glm::vec2 size(width / scale, height / scale);
     if (auto* rect = rectTransform()) {
         // Driven like a window: lower-left at the origin, centred pivot.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/ui/UIComponent.h"
@@ -29,6 +30,8 @@ public:
 
     // Sizes a root canvas for a window of this many pixels.
     void ApplyScaler(int windowWidth, int windowHeight);
+    // Window pixels per interface unit for a root canvas of this reference size in that window.
+    static float ScalerFactor(glm::vec2 window, glm::vec2 reference = {2400.0f, 1080.0f});
 
     // Enabled canvases ordered for drawing: by sortingOrder, then creation.
     static std::vector<Canvas*> SortedCanvases();

@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/GameEvents.h"
 #include "game/data/VectorExtensions.h"
 #include "game/terrain/ViewLookup.h"
@@ -29,7 +30,7 @@ struct Opening {
 
 Opening OpeningOf(float barsTop, float barsBottom, float barsSide) {
     const glm::vec2 size = WindowSize();
-    const float scale = std::min(size.x / 2400.0f, size.y / CameraView::interfaceHeight);
+    const float scale = Engine::Canvas::ScalerFactor(size);
     Opening open{1.0f - 2.0f * barsTop * scale / size.y, -1.0f + 2.0f * barsBottom * scale / size.y,
                  1.0f - 2.0f * barsSide * scale / size.x, false};
     open.usable = open.top - open.bottom > 0.4f && open.side > 0.2f;
