@@ -31,6 +31,7 @@
 #include "game/pool/PooledRef.h"
 #include "game/pool/ReusablePool.h"
 #include "game/stages/GameContext.h"
+#include "game/stages/IntervalData.h"
 #include "game/stages/WaveGroupData.h"
 #include "game/terrain/TerrainViews.h"
 
@@ -50,7 +51,11 @@ public:
         context->title = "Bench";
         context->terrainFile = "stage-26";
         context->life = 100000000;
-        context->waves = WaveList{std::make_shared<WaveGroupData>(EnemyKind::Zenkel, 1, 0.75f, 0)};
+        // The first wave plays; the second says how many the board holds, so the battle's pools
+        // are filled for them as it loads.
+        context->waves = WaveList{std::make_shared<WaveGroupData>(EnemyKind::Zenkel, 1, 0.75f, 0),
+                                  std::make_shared<IntervalData>(),
+                                  std::make_shared<WaveGroupData>(EnemyKind::Zenkel, population, 0.75f, 0)};
         battle = &GameFactory::Instantiate(context);
         battle->StartWave();
         route = battle->Terrain().routes[0];
@@ -164,6 +169,7 @@ void BM_EnemiesStep(benchmark::State& state) {
     state.counters["allocs_walk_step_median"] = Percentile(scenario.walkAllocations, 0.5);
     state.counters["allocs_walk_step_max"] = Percentile(scenario.walkAllocations, 1.0);
     state.counters["allocs_churn_step_median"] = Percentile(scenario.churnAllocations, 0.5);
+    state.counters["allocs_churn_step_max"] = Percentile(scenario.churnAllocations, 1.0);
     state.counters["alive"] = scenario.Alive();
 }
 BENCHMARK(BM_EnemiesStep)

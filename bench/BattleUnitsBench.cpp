@@ -33,6 +33,7 @@
 #include "game/data/Master.h"
 #include "game/pool/ReusablePool.h"
 #include "game/stages/GameContext.h"
+#include "game/stages/IntervalData.h"
 #include "game/stages/WaveGroupData.h"
 #include "game/terrain/TerrainViews.h"
 
@@ -58,7 +59,11 @@ public:
         context->terrainFile = "stage-26";
         context->life = 100000000;
         context->money = 100000000;
-        context->waves = WaveList{std::make_shared<WaveGroupData>(EnemyKind::Zenkel, 1, 0.75f, 0)};
+        // The first wave plays; the second says how many the board holds, so the battle's pools
+        // are filled for them as it loads.
+        context->waves = WaveList{
+            std::make_shared<WaveGroupData>(EnemyKind::Zenkel, 1, 0.75f, 0), std::make_shared<IntervalData>(),
+            std::make_shared<WaveGroupData>(EnemyKind::ZenkelGiant, population, 0.75f, 0)};
         battle = &GameFactory::Instantiate(context);
         // Upgraded kinds are placed whole: build the base, then climb to the kind in the mix.
         const auto& foundations = battle->Terrain().foundations;

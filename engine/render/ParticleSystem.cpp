@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Random.h"
@@ -161,7 +163,20 @@ float ParticleSystem::SizeOf(const Particle& particle) const {
     return particle.size * Lerp(sizeOverLifetimeStart, sizeOverLifetimeEnd, t);
 }
 
+size_t ParticleSystem::PeakParticles() const {
+    const float lifetime = std::max(startLifetimeMax, 0.0f);
+    // Bursts of every cycle a particle can outlive, and the steady rate over one lifetime.
+    const float cycles = duration > 0.0f ? std::ceil(lifetime / duration) + 1.0f : 1.0f;
+    float peak = std::ceil(std::max(rateOverTime, 0.0f) * lifetime) + 1.0f;
+    for (const Burst& burst : bursts) {
+        peak += static_cast<float>(std::max(burst.count, 0)) * cycles;
+    }
+    return static_cast<size_t>(std::clamp(peak, 0.0f, static_cast<float>(std::max(maxParticles, 0))));
+}
+
 void ParticleSystem::Awake() {
+    // Room for as many as can live at once, made as the effect loads rather than as it plays.
+    live.reserve(PeakParticles());
     if (playOnAwake) {
         Play(false);
     }

@@ -74,6 +74,8 @@ public:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The most particles its emission can keep alive at once (never above maxParticles).
+    size_t PeakParticles() const;
     // Advances the effect by `seconds` of game time (Update does this every frame).
     void Simulate(float seconds);
     static const std::vector<ParticleSystem*>& enabledSystems();

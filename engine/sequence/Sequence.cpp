@@ -1,5 +1,6 @@
 #include "engine/sequence/Sequence.h"
 
+#include "engine/sequence/FrameStore.h"
 #include "engine/sequence/SequenceState.h"
 
 namespace Engine {
@@ -18,6 +19,14 @@ Sequence::~Sequence() {
     if (handle) {
         handle.destroy();
     }
+}
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    return FrameStore::Allocate(size);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    FrameStore::Release(frame, size);
 }
 
 std::function<void()> Sequence::promise_type::SuspendUntilWoken(Handle self) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -24,6 +25,10 @@ public:
         SequenceState* state = nullptr;        // the running sequence this frame belongs to
         std::coroutine_handle<> continuation;  // the sequence awaiting this one
         std::exception_ptr exception;
+
+        // Frames come from storage kept for reuse, so a sequence started often costs no heap call.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -22,8 +22,13 @@ std::string Describe(const std::exception_ptr& error) {
 }  // namespace
 
 SequenceState::SequenceState(Component& owner, Sequence::Handle frame)
-    : host(&owner), hostObject(&owner.gameObject()), hostName(owner.name()), root(frame), current(frame) {
+    : host(&owner), hostObject(&owner.gameObject()), root(frame), current(frame) {
     root.promise().state = this;
+}
+
+std::string SequenceState::HostName() const {
+    const Component* owner = host.Get();
+    return owner ? owner->name() : "a destroyed object";
 }
 
 SequenceState::~SequenceState() {
@@ -88,7 +93,7 @@ bool SequenceState::CheckUntil() {
             return true;
         }
     } catch (...) {
-        Log::Error("Sequence on " + hostName + " failed: " + Describe(std::current_exception()));
+        Log::Error("Sequence on " + HostName() + " failed: " + Describe(std::current_exception()));
         Stop();
         return false;
     }
@@ -113,7 +118,7 @@ void SequenceState::Resume() {
     running = false;
     if (root.done()) {
         if (root.promise().exception) {
-            Log::Error("Sequence on " + hostName + " failed: " + Describe(root.promise().exception));
+            Log::Error("Sequence on " + HostName() + " failed: " + Describe(root.promise().exception));
         }
         Finish();
     } else if (stopRequested) {

@@ -43,11 +43,12 @@ public:
 
 private:
     bool CheckUntil();
+    // Named only when a failure is logged, so a start copies no name.
+    std::string HostName() const;
     void Finish();
 
     Ref<Component> host;
     const GameObject* hostObject;
-    std::string hostName;
     Sequence::Handle root;
     std::coroutine_handle<> current;
     Wait wait = Wait::None;

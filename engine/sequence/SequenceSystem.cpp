@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/sequence/FrameStore.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "engine/sequence/SequenceState.h"
 
@@ -48,7 +49,7 @@ SequenceHandle SequenceSystem::Start(Component& host, Sequence sequence) {
     if (!object.GetComponent<SequenceRunner>()) {
         object.AddComponent<SequenceRunner>();
     }
-    auto state = std::make_shared<SequenceState>(host, frame);
+    auto state = std::allocate_shared<SequenceState>(FrameAllocator<SequenceState>{}, host, frame);
     States().push_back(state);
     state->Resume();
     Compact();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Wait.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/GameView.h"
 #include "game/battle/LoadingScreenFactory.h"
 #include "game/framework/SequenceHost.h"
@@ -73,6 +74,7 @@ GameView& GameFactory::Instantiate(std::shared_ptr<GameContext> context) {
     GameView& view = GameView::Create(nullptr);
     try {
         view.SetContext(std::move(context));
+        BattlePools::Prewarm(view);
     } catch (...) {
         view.Dispose();
         throw;

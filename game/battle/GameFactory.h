@@ -13,8 +13,8 @@ class GameView;
 // The one way a battle is made.
 class GameFactory {
 public:
-    // The battle for `context`, set up and running. A battle that fails to build leaves nothing
-    // behind and throws Engine::Error naming the fault.
+    // The battle for `context`, set up and running, with the pools it draws from filled. A battle
+    // that fails to build leaves nothing behind and throws Engine::Error naming the fault.
     static GameView& Instantiate(std::shared_ptr<GameContext> context);
     // Shows the loading screen with the stage's title, waits a second of real time, builds the battle,
     // waits another, closes the screen and calls `done` with the battle. When the build fails the

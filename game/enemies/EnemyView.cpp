@@ -87,31 +87,48 @@ std::string EnemyView::ModelPath(EnemyKind kind) {
 
 EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyHost& host) {
     const std::string key = PrefabPath(kind);
-    // A kind with a template of its own uses it; the others share one root and differ by their model.
-    ReusableView& pooled =
-        ReusablePool::Pop(key, parent, [&key, kind](Engine::GameObject* under) -> Engine::GameObject& {
-            if (Engine::Templates::Exists(key)) {
-                return Engine::Templates::Instantiate(key, under);
-            }
-            Engine::GameObject& root = Engine::Templates::Instantiate(sharedRoot, under);
-            root.name = "EnemyView_" + EnumToString(kind);
-            Engine::GameObject& look = Engine::Templates::Instantiate(ModelPath(kind), &root);
-            look.name = "Model";
-            if (auto* view = root.GetComponent<EnemyView>()) {
-                view->FitToModel(look.transform());
-            }
-            return root;
-        });
+    ReusableView& pooled = ReusablePool::Pop(
+        key, parent,
+        [&key, kind](Engine::GameObject* under) -> Engine::GameObject& { return Build(kind, key, under); });
     auto* enemy = dynamic_cast<EnemyView*>(&pooled);
     if (!enemy) {
         pooled.Dispose();
         throw Engine::Error("Prefab " + key + " has no EnemyView on its root");
     }
     enemy->SetKind(kind, host);
-    // Effects and stuck shots come and go under an enemy all its life.
-    enemy->gameObject().ReserveChildren(enemy->gameObject().children().size() + roomForAttached);
-    enemy->attachedObjects.reserve(attachedAtOnce);
+    enemy->MakeRoomForAttached();
     return *enemy;
+}
+
+void EnemyView::Prewarm(EnemyKind kind, size_t count) {
+    const std::string key = PrefabPath(kind);
+    ReusablePool::Prewarm(key, count, [&key, kind](Engine::GameObject* under) -> Engine::GameObject& {
+        Engine::GameObject& root = Build(kind, key, under);
+        if (auto* view = root.GetComponent<EnemyView>()) {
+            view->MakeRoomForAttached();
+        }
+        return root;
+    });
+}
+
+// A kind with a template of its own uses it; the others share one root and differ by their model.
+Engine::GameObject& EnemyView::Build(EnemyKind kind, const std::string& key, Engine::GameObject* parent) {
+    if (Engine::Templates::Exists(key)) {
+        return Engine::Templates::Instantiate(key, parent);
+    }
+    Engine::GameObject& root = Engine::Templates::Instantiate(sharedRoot, parent);
+    root.name = "EnemyView_" + EnumToString(kind);
+    Engine::GameObject& look = Engine::Templates::Instantiate(ModelPath(kind), &root);
+    look.name = "Model";
+    if (auto* view = root.GetComponent<EnemyView>()) {
+        view->FitToModel(look.transform());
+    }
+    return root;
+}
+
+void EnemyView::MakeRoomForAttached() {
+    gameObject().ReserveChildren(gameObject().children().size() + roomForAttached);
+    attachedObjects.reserve(attachedAtOnce);
 }
 
 void EnemyView::Awake() {
@@ -644,6 +661,8 @@ void EnemyView::Dispose() {
     if (auto* baked = BakedDisplay(body)) {
         baked->ResetCR();
     }
+    // Stuck shots go back to their pool with the enemy rather than idle on it until its next life.
+    ClearAttachedObject();
     host = nullptr;
     ReusableView::Dispose();
 }

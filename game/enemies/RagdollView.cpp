@@ -26,25 +26,37 @@ constexpr float gravity = 9.81f;
 constexpr float turnPerSecond = 9.0f;  // radians: over half a turn before it bursts
 }  // namespace
 
-RagdollView& RagdollView::Create(EnemyKind kind, Engine::GameObject* parent) {
-    // Kept per kind, so a death builds no key.
+// Kept per kind, so a death builds no key.
+const std::string& RagdollView::KeyOf(EnemyKind kind) {
     static std::unordered_map<EnemyKind, std::string> keys;
     auto [entry, added] = keys.try_emplace(kind);
     if (added) {
         entry->second = prefabPrefix + EnumToString(kind);
     }
-    const std::string& key = entry->second;
-    ReusableView& pooled =
-        ReusablePool::Pop(key, parent, [kind](Engine::GameObject* under) -> Engine::GameObject& {
-            Engine::GameObject& root = Engine::GameObject::Create("RagdollView_" + EnumToString(kind), under);
-            auto& view = root.AddComponent<RagdollView>();
-            Engine::GameObject& look = Engine::Templates::Instantiate(EnemyView::ModelPath(kind), &root);
-            look.name = "Model";
-            view.model = &look.transform();
-            view.rest = look.transform().localRotation();
-            return root;
-        });
+    return entry->second;
+}
+
+Engine::GameObject& RagdollView::Build(EnemyKind kind, Engine::GameObject* parent) {
+    Engine::GameObject& root = Engine::GameObject::Create("RagdollView_" + EnumToString(kind), parent);
+    auto& view = root.AddComponent<RagdollView>();
+    Engine::GameObject& look = Engine::Templates::Instantiate(EnemyView::ModelPath(kind), &root);
+    look.name = "Model";
+    view.model = &look.transform();
+    view.rest = look.transform().localRotation();
+    return root;
+}
+
+RagdollView& RagdollView::Create(EnemyKind kind, Engine::GameObject* parent) {
+    ReusableView& pooled = ReusablePool::Pop(
+        KeyOf(kind), parent,
+        [kind](Engine::GameObject* under) -> Engine::GameObject& { return Build(kind, under); });
     return static_cast<RagdollView&>(pooled);
+}
+
+void RagdollView::Prewarm(EnemyKind kind, size_t count) {
+    ReusablePool::Prewarm(KeyOf(kind), count, [kind](Engine::GameObject* under) -> Engine::GameObject& {
+        return Build(kind, under);
+    });
 }
 
 void RagdollView::Fall(const Engine::Transform& pose, const std::string& burstSound) {

@@ -22,6 +22,8 @@ public:
     static constexpr float seconds = 0.5f;
 
     static RagdollView& Create(EnemyKind kind, Engine::GameObject* parent);
+    // Has `count` bodies of this kind wait in the pool, ready for Create.
+    static void Prewarm(EnemyKind kind, size_t count);
 
     // Starts the fall from where the enemy stood, slumping a little to one side.
     void Fall(const Engine::Transform& pose, const std::string& burstSound);
@@ -34,6 +36,8 @@ public:
     void FixedUpdate() override;
 
 private:
+    static const std::string& KeyOf(EnemyKind kind);
+    static Engine::GameObject& Build(EnemyKind kind, Engine::GameObject* parent);
     void Burst();
 
     Engine::Transform* model = nullptr;

@@ -58,6 +58,27 @@ ReusableView& ReusablePool::Pop(const std::string& key, Engine::GameObject* pare
     return HandOut(key, Adopt(key, build(parent)), parent);
 }
 
+void ReusablePool::Prewarm(const std::string& key, size_t count) {
+    Prewarm(key, count, [&key](Engine::GameObject* under) -> Engine::GameObject& {
+        return Engine::Templates::Instantiate(key, under);
+    });
+}
+
+void ReusablePool::Prewarm(const std::string& key, size_t count, const Builder& build) {
+    const size_t idle = IdleCount(key);
+    if (idle >= count) {
+        return;
+    }
+    Setup(key);
+    Queues()[key].entries.reserve(Queues()[key].entries.size() + count - idle);
+    // Built awake under the scene's root, then put away as a returned view would be.
+    for (size_t i = idle; i < count; ++i) {
+        ReusableView& view = Adopt(key, build(nullptr));
+        view.poolKey = key;
+        Push(key, view);
+    }
+}
+
 ReusableView& ReusablePool::Adopt(const std::string& key, Engine::GameObject& instance) {
     auto* view = instance.GetComponent<ReusableView>();
     if (!view) {

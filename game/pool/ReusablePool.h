@@ -27,6 +27,10 @@ public:
     template <class T>
     static T& Pop(const std::string& key, Engine::GameObject* parent);
 
+    // Builds views for `key` until `count` wait idle, so later hand-outs build nothing; a battle's
+    // loading pays for them. Throws like Pop for a missing template or a root that is no view.
+    static void Prewarm(const std::string& key, size_t count);
+    static void Prewarm(const std::string& key, size_t count, const Builder& build);
     // Takes a view back under `key`; normally reached through the view's Dispose.
     static void Push(const std::string& key, ReusableView& view);
     static void Setup(const std::string& key);

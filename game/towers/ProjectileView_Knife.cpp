@@ -12,10 +12,6 @@
 
 namespace Project {
 
-namespace {
-constexpr const char* stuckKnife = "Prefabs/Game/Ammo/StuckKnife";
-}
-
 void ProjectileView_Knife::Register() {
     Engine::ComponentRegistry::Register<ProjectileView_Knife>("ProjectileView_Knife",
                                                               &ProjectileView_Knife::Bind);

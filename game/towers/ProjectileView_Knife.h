@@ -12,6 +12,8 @@ namespace Project {
 // A thrown knife: spins as it flies, and one that strikes an enemy head-on stays stuck in it.
 class ProjectileView_Knife : public ProjectileViewLinear {
 public:
+    // What a knife leaves in the enemy it strikes.
+    static constexpr const char* stuckKnife = "Prefabs/Game/Ammo/StuckKnife";
     static void Register();
     static void Bind(ProjectileView_Knife& view, Engine::FieldReader& fields);
 

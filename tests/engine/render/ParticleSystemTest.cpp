@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/render/EffectGeometry.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -92,5 +96,45 @@ TEST_F(ParticleSystemTest, PauseAndStopReachChildSystems) {
     EXPECT_GT(parent.particleCount(), 0);
     EXPECT_EQ(child.particleCount(), 0);
 }
+
+struct Emission {
+    const char* name;
+    float rate;
+    float lifetime;
+    std::vector<ParticleSystem::Burst> bursts;
+    int maxParticles;
+};
+
+class ParticleRoomTest : public HeadlessTest, public ::testing::WithParamInterface<Emission> {};
+
+// The list of live particles is made as large as the emission can keep alive while the effect
+// loads, so playing it, cycle after cycle, never grows it.
+TEST_P(ParticleRoomTest, PlayingNeverGrowsTheParticleList) {
+    const Emission& emission = GetParam();
+    Engine::GameObject& object = Engine::GameObject::Create(emission.name);
+    object.SetActive(false);
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.rateOverTime = emission.rate;
+    system.startLifetimeMin = system.startLifetimeMax = emission.lifetime;
+    system.bursts = emission.bursts;
+    system.maxParticles = emission.maxParticles;
+    object.SetActive(true);
+    const size_t room = system.particles().capacity();
+    int most = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        most = std::max(most, system.particleCount());
+        ASSERT_EQ(system.particles().capacity(), room) << "grew at frame " << frame << " with " << most;
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(room, static_cast<size_t>(emission.maxParticles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Emissions, ParticleRoomTest,
+                         ::testing::Values(Emission{"Rate", 40.0f, 0.7f, {}, 1000},
+                                           Emission{"Bursts", 0.0f, 2.5f, {{0.0f, 12}, {0.5f, 4}}, 1000},
+                                           Emission{"Both", 25.0f, 1.3f, {{0.2f, 30}}, 1000},
+                                           Emission{"Capped", 200.0f, 3.0f, {{0.0f, 50}}, 64}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

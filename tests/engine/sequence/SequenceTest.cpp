@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/sequence/FrameStore.h"
 #include "engine/sequence/SequenceSystem.h"
 #include "engine/sequence/Task.h"
 #include "engine/sequence/Wait.h"
@@ -338,6 +339,46 @@ TEST_F(SequenceTest, SequenceOfWaitsAndTweensAsTheStoryScenesUseThem) {
     RunFrames(6);
     EXPECT_EQ(camera.localPosition(), glm::vec3(0));
     EXPECT_EQ(frames, (std::vector<int>{12, 18}));
+}
+
+Sequence HoldThenWrite(int frames, int value, std::vector<int>& out) {
+    int kept = value;  // lives in the frame, so a frame shared by two sequences shows
+    for (int i = 0; i < frames; ++i) {
+        co_await Engine::NextFrame();
+    }
+    out.push_back(kept);
+}
+
+// Frames and states of ended sequences are kept and used again: restarting a one-shot costs no
+// new storage, and sequences running at once on reused storage never share it.
+TEST_F(SequenceTest, StorageOfEndedSequencesIsReusedAndNeverShared) {
+    Host& host = NewHost();
+    std::vector<int> out;
+    const auto kept = [] {
+        size_t total = 0;
+        for (size_t size = 64; size <= 4096; size += 64) {
+            total += Engine::FrameStore::Kept(size);
+        }
+        return total;
+    };
+    // The runner lets go of an ended state at the next start, so two rounds fill the store.
+    for (int i = 0; i < 2; ++i) {
+        Engine::StartSequence(host, HoldThenWrite(5, i, out)).Stop();
+    }
+    const size_t warm = kept();
+    for (int i = 0; i < 100; ++i) {
+        Engine::StartSequence(host, HoldThenWrite(5, i, out)).Stop();
+    }
+    EXPECT_EQ(kept(), warm) << "a restarted sequence takes back what the last one left";
+    EXPECT_TRUE(out.empty());
+
+    std::vector<int> expected;
+    for (int i = 0; i < 40; ++i) {
+        Engine::StartSequence(host, HoldThenWrite(40 - i, i, out));
+        expected.insert(expected.begin(), i);
+    }
+    RunFrames(45);
+    EXPECT_EQ(out, expected);
 }
 
 }  // namespace

@@ -197,4 +197,46 @@ TEST_F(ReusablePoolTest, DisposeEndsTweensDelayedCallsAndSequences) {
     EXPECT_LT(body.transform().position().x, 1.0f);
 }
 
+// Views made ahead wait idle and awake; each later hand-out takes a different one and builds nothing.
+TEST_F(ReusablePoolTest, PrewarmedViewsAreHandedOutOnceEachWithoutBuilding) {
+    const auto build = [this](GameObject* under) -> GameObject& {
+        ++built["A"];
+        GameObject& object = GameObject::Create("A", under);
+        object.AddComponent<CountingView>();
+        return object;
+    };
+    ReusablePool::Prewarm("A", 3, build);
+    ReusablePool::Prewarm("A", 2, build);
+    EXPECT_EQ(built["A"], 3) << "a smaller request finds enough waiting";
+    EXPECT_EQ(ReusablePool::IdleCount("A"), 3u);
+
+    std::vector<CountingView*> out{&Pop("A"), &Pop("A"), &Pop("A")};
+    EXPECT_EQ(built["A"], 3);
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_TRUE(out[i]->IsHandedOut());
+        EXPECT_TRUE(out[i]->gameObject().activeSelf());
+        EXPECT_EQ(out[i]->reuses, 1);
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_NE(out[i], out[j]) << "one view handed out twice";
+        }
+    }
+    Pop("A");
+    EXPECT_EQ(built["A"], 4) << "past the prewarmed ones the pool builds again";
+
+    out[1]->Dispose();
+    ReusablePool::Prewarm("A", 1, build);
+    EXPECT_EQ(built["A"], 4) << "a returned view counts as waiting";
+    EXPECT_EQ(&Pop("A"), out[1]);
+}
+
+TEST_F(ReusablePoolTest, PrewarmOfAMissingTemplateIsAnErrorNamingItAndLeavesNothing) {
+    try {
+        ReusablePool::Prewarm("Prefabs/Game/Nothing/Here", 2);
+        FAIL() << "expected an error";
+    } catch (const Engine::Error& error) {
+        EXPECT_EQ(std::string(error.what()), "Prefab not found: Prefabs/Game/Nothing/Here");
+    }
+    EXPECT_EQ(ReusablePool::IdleCount("Prefabs/Game/Nothing/Here"), 0u);
+}
+
 }  // namespace

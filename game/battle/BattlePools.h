@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "game/data/EnemyKind.h"
+#include "game/stages/GameContext.h"
+#include "game/stages/IWaveData.h"
+
+namespace Project {
+
+class GameView;
+
+// Fills the pools a battle draws from while it loads, so its steps find every view ready: enemies,
+// their gauges, numbers, coins, bodies and effects sized from the biggest wave, and the shots of
+// the units on sale sized from their stock and the board's foundations.
+class BattlePools {
+public:
+    struct Plan {
+        // Per pool key, how many views should wait in it.
+        std::map<std::string, size_t> views;
+        // Enemies and rag-doll bodies per kind.
+        std::map<EnemyKind, size_t> enemies;
+        // The most enemies one wave puts on the board, counting those its enemies split into.
+        size_t peakEnemies = 0;
+    };
+
+    static Plan PlanFor(const WaveList& waves, const GameContext& context, size_t foundations);
+    // Throws Engine::Error naming the template when one of the planned views cannot be built.
+    static void Prewarm(const GameView& battle);
+};
+
+}  // namespace Project
