@@ -46,14 +46,19 @@ SequenceHandle SequenceSystem::Start(Component& host, Sequence sequence) {
     if (!frame) {
         return {};
     }
-    if (!object.GetComponent<SequenceRunner>()) {
-        object.AddComponent<SequenceRunner>();
-    }
+    Prepare(host);
     auto state = std::allocate_shared<SequenceState>(FrameAllocator<SequenceState>{}, host, frame);
     States().push_back(state);
     state->Resume();
     Compact();
     return SequenceHandle(state);
+}
+
+void SequenceSystem::Prepare(Component& host) {
+    GameObject& object = host.gameObject();
+    if (!object.GetComponent<SequenceRunner>()) {
+        object.AddComponent<SequenceRunner>();
+    }
 }
 
 void SequenceSystem::StopAll(const Component& host) {

@@ -19,6 +19,8 @@ class SequenceSystem {
 public:
     // Runs `sequence` at once up to its first wait. An inactive host starts nothing (warning).
     static SequenceHandle Start(Component& host, Sequence sequence);
+    // Readies `host`'s object for sequences ahead of the first, so a start later adds nothing to it.
+    static void Prepare(Component& host);
     // Stops the sequences started on this component.
     static void StopAll(const Component& host);
     // Stops the sequences of every component of this object.

@@ -183,10 +183,12 @@ BattlePools::Plan BattlePools::PlanFor(const WaveList& waves, const GameContext&
     return plan;
 }
 
-void BattlePools::Prewarm(const GameView& battle) {
+void BattlePools::Prewarm(GameView& battle) {
     const Plan plan = PlanFor(battle.Waves(), battle.Context(), battle.Terrain().foundations.size());
+    battle.Enemies().Reserve(plan.peakEnemies);
+    // Enemies themselves are built as they first spawn: which enemy a shot finds first follows the
+    // order their colliders were made in, so building them ahead would change how a battle plays.
     for (const auto& [kind, count] : plan.enemies) {
-        EnemyView::Prewarm(kind, count);
         RagdollView::Prewarm(kind, count);
     }
     for (const auto& [key, count] : plan.views) {

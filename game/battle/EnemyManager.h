@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <glm/vec2.hpp>
 #include <map>
@@ -13,14 +14,17 @@
 #include "game/enemies/EnemyGrid.h"
 #include "game/enemies/RebornData.h"
 #include "game/framework/AbstractModel.h"
+#include "game/framework/SimpleSubject.h"
+#include "game/pool/PooledRef.h"
 #include "game/stages/WaveUnitData.h"
 
 namespace Project {
 
+class EnemyView;
 class GameView;
 
 // Turns the wave's spawn queue into enemies at their times and keeps the count of those alive.
-// It keeps no list of enemies: units find their targets themselves.
+// It follows its enemies only to count them out and clean them up: units find their targets themselves.
 class EnemyManager : public Orvane::Core::AbstractModel {
 public:
     // Seconds on the wave clock when a wave starts: units with start 0 come two seconds in.
@@ -49,9 +53,29 @@ public:
     const std::map<EnemyKind, int>& ArrivedByKind() const { return arrived; }
     // Where the live enemies stand, for the units' searches.
     EnemyGrid& Grid() { return grid; }
+    // Room to follow this many enemies at once, made while the battle loads.
+    void Reserve(size_t enemies);
     void Dispose() override;
 
 private:
+    // One spawned enemy as the manager follows it: counted out exactly once, whichever comes first
+    // of its death, its arrival and its clean-up. Slots are reused, so a spawn allocates nothing.
+    struct Tracked {
+        PooledRef<EnemyView> enemy;
+        EnemyKind kind = EnemyKind::None;
+        std::uint64_t spawnOrder = 0;
+        std::uint32_t use = 0;
+        bool live = false;
+        bool counted = false;
+        // Owned by the enemy's disposal event.
+        std::weak_ptr<Orvane::Core::SimpleSubjectSubscription> disposal;
+    };
+    std::uint32_t Track(EnemyView& enemy, EnemyKind kind);
+    // False when the slot's enemy was already counted out, or the slot serves another by now.
+    bool CountOut(std::uint32_t slot, std::uint32_t use);
+    void Release(std::uint32_t slot);
+    void CleanUpAll();
+
     GameView& gameView;
     std::shared_ptr<const MapStatusEffectData> mapEffects;
     std::deque<WaveUnitData> waveUnits;
@@ -60,6 +84,10 @@ private:
     int spawned = 0;
     std::map<EnemyKind, int> arrived;
     EnemyGrid grid;
+    std::vector<Tracked> tracked;
+    std::vector<std::uint32_t> freeSlots;
+    std::uint64_t spawnCounter = 0;
+    Engine::Disposable cleanUpSubscription;
 };
 
 }  // namespace Project

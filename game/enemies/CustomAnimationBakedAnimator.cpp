@@ -129,6 +129,8 @@ Engine::Material* CustomAnimationBakedAnimator::material() const {
 
 void CustomAnimationBakedAnimator::Awake() {
     SetUpRenderer();
+    // One-shots (a death, an attack) run as sequences; the first one then costs nothing more.
+    Engine::SequenceSystem::Prepare(*this);
 }
 
 void CustomAnimationBakedAnimator::Start() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Error.h"
@@ -76,8 +77,14 @@ void EnemyView::Bind(EnemyView& view, Engine::FieldReader& fields) {
     fields.Read("ragdollOnDeath", view.ragdollOnDeath);
 }
 
-std::string EnemyView::PrefabPath(EnemyKind kind) {
-    return prefabPrefix + EnumToString(kind);
+const std::string& EnemyView::PrefabPath(EnemyKind kind) {
+    // Kept per kind, so a spawn builds no key.
+    static std::unordered_map<EnemyKind, std::string> keys;
+    auto [entry, added] = keys.try_emplace(kind);
+    if (added) {
+        entry->second = prefabPrefix + EnumToString(kind);
+    }
+    return entry->second;
 }
 
 std::string EnemyView::ModelPath(EnemyKind kind) {
@@ -86,49 +93,32 @@ std::string EnemyView::ModelPath(EnemyKind kind) {
 }
 
 EnemyView& EnemyView::Create(EnemyKind kind, Engine::GameObject* parent, IEnemyHost& host) {
-    const std::string key = PrefabPath(kind);
-    ReusableView& pooled = ReusablePool::Pop(
-        key, parent,
-        [&key, kind](Engine::GameObject* under) -> Engine::GameObject& { return Build(kind, key, under); });
+    const std::string& key = PrefabPath(kind);
+    // A kind with a template of its own uses it; the others share one root and differ by their model.
+    ReusableView& pooled =
+        ReusablePool::Pop(key, parent, [&key, kind](Engine::GameObject* under) -> Engine::GameObject& {
+            if (Engine::Templates::Exists(key)) {
+                return Engine::Templates::Instantiate(key, under);
+            }
+            Engine::GameObject& root = Engine::Templates::Instantiate(sharedRoot, under);
+            root.name = "EnemyView_" + EnumToString(kind);
+            Engine::GameObject& look = Engine::Templates::Instantiate(ModelPath(kind), &root);
+            look.name = "Model";
+            if (auto* view = root.GetComponent<EnemyView>()) {
+                view->FitToModel(look.transform());
+            }
+            return root;
+        });
     auto* enemy = dynamic_cast<EnemyView*>(&pooled);
     if (!enemy) {
         pooled.Dispose();
         throw Engine::Error("Prefab " + key + " has no EnemyView on its root");
     }
     enemy->SetKind(kind, host);
-    enemy->MakeRoomForAttached();
+    // Effects and stuck shots come and go under an enemy all its life.
+    enemy->gameObject().ReserveChildren(enemy->gameObject().children().size() + roomForAttached);
+    enemy->attachedObjects.reserve(attachedAtOnce);
     return *enemy;
-}
-
-void EnemyView::Prewarm(EnemyKind kind, size_t count) {
-    const std::string key = PrefabPath(kind);
-    ReusablePool::Prewarm(key, count, [&key, kind](Engine::GameObject* under) -> Engine::GameObject& {
-        Engine::GameObject& root = Build(kind, key, under);
-        if (auto* view = root.GetComponent<EnemyView>()) {
-            view->MakeRoomForAttached();
-        }
-        return root;
-    });
-}
-
-// A kind with a template of its own uses it; the others share one root and differ by their model.
-Engine::GameObject& EnemyView::Build(EnemyKind kind, const std::string& key, Engine::GameObject* parent) {
-    if (Engine::Templates::Exists(key)) {
-        return Engine::Templates::Instantiate(key, parent);
-    }
-    Engine::GameObject& root = Engine::Templates::Instantiate(sharedRoot, parent);
-    root.name = "EnemyView_" + EnumToString(kind);
-    Engine::GameObject& look = Engine::Templates::Instantiate(ModelPath(kind), &root);
-    look.name = "Model";
-    if (auto* view = root.GetComponent<EnemyView>()) {
-        view->FitToModel(look.transform());
-    }
-    return root;
-}
-
-void EnemyView::MakeRoomForAttached() {
-    gameObject().ReserveChildren(gameObject().children().size() + roomForAttached);
-    attachedObjects.reserve(attachedAtOnce);
 }
 
 void EnemyView::Awake() {

@@ -52,14 +52,12 @@ public:
 
     static void Register();
     static void Bind(EnemyView& view, Engine::FieldReader& fields);
-    static std::string PrefabPath(EnemyKind kind);
+    static const std::string& PrefabPath(EnemyKind kind);
     // The model a kind wears on the shared root (the placeholder when it has none).
     static std::string ModelPath(EnemyKind kind);
 
     // A pooled enemy of this kind under `parent`, set up for `host`'s battle.
     static EnemyView& Create(EnemyKind kind, Engine::GameObject* parent, IEnemyHost& host);
-    // Has `count` enemies of this kind wait in the pool, ready for Create.
-    static void Prewarm(EnemyKind kind, size_t count);
 
     // Throws Engine::Error "Can't find master data: " + kind when the kind has no record.
     void SetKind(EnemyKind kind, IEnemyHost& host);
@@ -154,9 +152,6 @@ private:
     size_t next = 0;
     EnemyTrail trail;
     static constexpr size_t roomForAttached = 32;
-    static Engine::GameObject& Build(EnemyKind kind, const std::string& key, Engine::GameObject* parent);
-    // Effects and stuck shots come and go under an enemy all its life.
-    void MakeRoomForAttached();
     // Back to the pool when it came from one, else destroyed.
     static void Release(const Engine::Ref<Engine::GameObject>& object);
     std::vector<Engine::Ref<Engine::GameObject>> attachedObjects;

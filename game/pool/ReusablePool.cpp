@@ -10,6 +10,27 @@ std::unordered_map<std::string, ReusablePool::IdleQueue>& ReusablePool::Queues()
     return queues;
 }
 
+std::unordered_map<std::string, ReusablePool::Fresh>& ReusablePool::FreshViews() {
+    static std::unordered_map<std::string, Fresh> fresh;
+    return fresh;
+}
+
+ReusableView* ReusablePool::TakeFresh(const std::string& key) {
+    auto found = FreshViews().find(key);
+    if (found == FreshViews().end()) {
+        return nullptr;
+    }
+    Fresh& fresh = found->second;
+    while (fresh.next < fresh.views.size()) {
+        ReusableView* view = fresh.views[fresh.next++].Get();
+        if (view && !view->gameObject().IsMarkedForDestroy()) {
+            return view;
+        }
+    }
+    FreshViews().erase(found);
+    return nullptr;
+}
+
 void ReusablePool::IdleQueue::push_back(ReusableView& view) {
     // Served entries make room once they are half the queue.
     if (head > 0 && head * 2 >= entries.size()) {
@@ -55,6 +76,10 @@ ReusableView& ReusablePool::Pop(const std::string& key, Engine::GameObject* pare
             return HandOut(key, *view, parent);
         }
     }
+    if (ReusableView* fresh = TakeFresh(key)) {
+        fresh->gameObject().SetActive(true);
+        return HandOut(key, *fresh, parent);
+    }
     return HandOut(key, Adopt(key, build(parent)), parent);
 }
 
@@ -70,12 +95,17 @@ void ReusablePool::Prewarm(const std::string& key, size_t count, const Builder& 
         return;
     }
     Setup(key);
-    Queues()[key].entries.reserve(Queues()[key].entries.size() + count - idle);
-    // Built awake under the scene's root, then put away as a returned view would be.
+    // Room for every view to come back at once, so returns during the battle allocate nothing.
+    Queues()[key].entries.reserve(Queues()[key].entries.size() + count);
+    Fresh& fresh = FreshViews()[key];
+    fresh.views.reserve(fresh.views.size() + count - idle);
+    // Built awake under the scene's root, then put away switched off.
     for (size_t i = idle; i < count; ++i) {
         ReusableView& view = Adopt(key, build(nullptr));
         view.poolKey = key;
-        Push(key, view);
+        view.gameObject().SetActive(false);
+        view.gameObject().SetParent(container.Get(), false);
+        fresh.views.emplace_back(&view);
     }
 }
 
@@ -117,7 +147,15 @@ void ReusablePool::Clear() {
             }
         }
     }
+    for (auto& [key, fresh] : FreshViews()) {
+        for (size_t i = fresh.next; i < fresh.views.size(); ++i) {
+            if (ReusableView* view = fresh.views[i].Get()) {
+                Engine::GameObject::Destroy(&view->gameObject());
+            }
+        }
+    }
     Queues().clear();
+    FreshViews().clear();
 }
 
 size_t ReusablePool::IdleCount(const std::string& key) {
@@ -129,6 +167,11 @@ size_t ReusablePool::IdleCount(const std::string& key) {
     const IdleQueue& queue = found->second;
     for (size_t i = queue.head; i < queue.entries.size(); ++i) {
         count += queue.entries[i] ? 1 : 0;
+    }
+    if (auto fresh = FreshViews().find(key); fresh != FreshViews().end()) {
+        for (size_t i = fresh->second.next; i < fresh->second.views.size(); ++i) {
+            count += fresh->second.views[i] ? 1 : 0;
+        }
     }
     return count;
 }

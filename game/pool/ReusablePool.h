@@ -49,7 +49,15 @@ private:
         void push_back(ReusableView& view);
         ReusableView* pop_front();
     };
+    // Views built ahead and never handed out, served in the order they were built once no returned
+    // view waits: a battle then meets its views in the same order as when it builds them as it goes.
+    struct Fresh {
+        std::vector<Engine::Ref<ReusableView>> views;
+        size_t next = 0;
+    };
     static std::unordered_map<std::string, IdleQueue>& Queues();
+    static std::unordered_map<std::string, Fresh>& FreshViews();
+    static ReusableView* TakeFresh(const std::string& key);
     static inline Engine::Ref<Engine::GameObject> container;
 };
 

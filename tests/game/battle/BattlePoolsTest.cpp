@@ -7,7 +7,6 @@
 #include "game/enemies/DamageTextView.h"
 #include "game/enemies/EffectView.h"
 #include "game/enemies/EnemyStatusView.h"
-#include "game/enemies/EnemyView.h"
 #include "game/pool/ReusablePool.h"
 #include "game/towers/AreaHitterView.h"
 #include "game/towers/FragmentView.h"
@@ -61,15 +60,15 @@ TEST_F(BattlePoolsTest, ShotsAreSizedFromTheUnitsOnSaleAndTheFoundations) {
     EXPECT_EQ(Planned(plan, std::string(FragmentView::prefabPrefix) + "Splash"), 5u);
 }
 
-// The factory fills the pools as the battle loads: the first wave's enemies are already waiting.
-TEST_F(BattlePoolsTest, ALoadedBattleFindsItsEnemiesWaiting) {
+// The factory fills the pools as the battle loads: a spawn takes a waiting gauge and builds none.
+TEST_F(BattlePoolsTest, ALoadedBattleFindsWhatItsEnemiesWearWaiting) {
     GameView& battle = Start(Context({Group(EnemyKind::Zenkel, 6)}));
-    const std::string key = EnemyView::PrefabPath(EnemyKind::Zenkel);
-    EXPECT_GE(ReusablePool::IdleCount(key), 6u);
-    EXPECT_GE(ReusablePool::IdleCount(EnemyStatusView::prefabPath), 6u);
-    const size_t idle = ReusablePool::IdleCount(key);
+    const std::string gauge = EnemyStatusView::prefabPath;
+    EXPECT_GE(ReusablePool::IdleCount(gauge), 6u);
+    EXPECT_GE(ReusablePool::IdleCount(std::string(EffectView::prefabPrefix) + "Coin"), 6u);
+    const size_t idle = ReusablePool::IdleCount(gauge);
     battle.Enemies().SpawnEnemy(EnemyKind::Zenkel, battle.Terrain().routes[0]);
-    EXPECT_EQ(ReusablePool::IdleCount(key), idle - 1) << "the spawn took a waiting enemy";
+    EXPECT_EQ(ReusablePool::IdleCount(gauge), idle - 1) << "the spawn took a waiting gauge";
     battle.Dispose();
 }
 
