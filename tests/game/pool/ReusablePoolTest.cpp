@@ -229,6 +229,25 @@ TEST_F(ReusablePoolTest, PrewarmedViewsAreHandedOutOnceEachWithoutBuilding) {
     EXPECT_EQ(&Pop("A"), out[1]);
 }
 
+// A returned view goes out before those built ahead, and those in the order they were built: the
+// battle meets its views in the order it would have met them building each when first needed.
+TEST_F(ReusablePoolTest, ReturnedViewsGoOutBeforeThoseBuiltAheadAndThoseInBuildOrder) {
+    CountingView& used = Pop("A");
+    used.Dispose();
+    std::vector<GameObject*> ahead;
+    ReusablePool::Prewarm("A", 3, [&ahead](GameObject* under) -> GameObject& {
+        GameObject& object = GameObject::Create("A", under);
+        object.AddComponent<CountingView>();
+        ahead.push_back(&object);
+        return object;
+    });
+    ASSERT_EQ(ahead.size(), 2u) << "the returned view was one of the three";
+    EXPECT_EQ(&Pop("A"), &used);
+    EXPECT_EQ(&Pop("A").gameObject(), ahead[0]);
+    EXPECT_EQ(&Pop("A").gameObject(), ahead[1]);
+    EXPECT_EQ(built["A"], 1);
+}
+
 TEST_F(ReusablePoolTest, PrewarmOfAMissingTemplateIsAnErrorNamingItAndLeavesNothing) {
     try {
         ReusablePool::Prewarm("Prefabs/Game/Nothing/Here", 2);
