@@ -84,6 +84,8 @@ UICoordinator::UICoordinator(GameView& battle) : gameView(battle) {
         recorder = &BalanceRecorderScreenView::Create();
     }
     SetGameView();
+    // Real time: a paused battle's game clock stands still.
+    pauseWatch = Engine::Observable::Interval(0.0f, true).Subscribe([this] { MatchPauseDialog(); });
     const std::string& tutorialId = battle.Context().tutorialId;
     if (tutorialId == "Tutorial1" || tutorialId == "Tutorial2") {
         // The tutorial switches the battle screen on when it is time.
@@ -571,6 +573,20 @@ void UICoordinator::ShowPausePopUp() {
     PushDialog(pause, [&pause, resume] { pause.Close(resume); });
 }
 
+// A pause or resume from elsewhere (a script, a bot) shows or closes the pause dialog, so a stopped
+// board always has something to press. The screen's own pauses and resumes are applied in the Update
+// phase, ahead of the frame's timers that run this, and open or close their dialogs as they land.
+void UICoordinator::MatchPauseDialog() {
+    if (Over(gameView.State.Value())) {
+        return;
+    }
+    if (gameView.IsPaused() && !TopDialog()) {
+        ShowPausePopUp();
+    } else if (!gameView.IsPaused() && PauseDialog() && TopDialog() == PauseDialog()) {
+        PauseDialog()->Close();
+    }
+}
+
 void UICoordinator::ConfirmQuit() {
     if (gameView.Context().analyticsManager) {
         gameView.Context().analyticsManager->LevelQuit();
@@ -622,6 +638,7 @@ void UICoordinator::Dispose() {
         tutorial->Dispose();
     }
     previewUpdate.Dispose();
+    pauseWatch.Dispose();
     for (auto& watch : viewWatches) {
         watch->Dispose();
     }

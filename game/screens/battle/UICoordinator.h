@@ -108,6 +108,7 @@ public:
     void Dispose() override;
 
 private:
+    void MatchPauseDialog();
     void SetGameView();
     void OnGameStateChange(GameState state);
     void OnSubscreenClose(Orvane::Core::AbstractView& view);
@@ -151,6 +152,7 @@ private:
     std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
     Engine::CompositeDisposable subscriptions;
     Engine::Disposable previewUpdate;
+    Engine::Disposable pauseWatch;
 };
 
 }  // namespace Project

@@ -8,6 +8,8 @@
 #include "game/battle/BattleCommandQueue.h"
 #include "game/battle/SkillManager.h"
 #include "game/data/GameEvents.h"
+#include "game/framework/ScreenLoader.h"
+#include "game/screens/battle/MainScreenView.h"
 #include "game/screens/battle/TowerListScreenView.h"
 #include "tests/game/screens/battle/BattleScreensFixture.h"
 
@@ -70,6 +72,57 @@ TEST_F(QueuedTapsTest, TapsWaitForTheFixedStepAndAreRecordedLikeScriptCommands) 
     EXPECT_EQ(Coordinator().TopDialog(), nullptr);
     const std::string bomb = "skill TomatoBomb " + std::to_string(road.x) + " " + std::to_string(road.y);
     EXPECT_EQ(heard, (std::vector<std::string>{"build Cannon 4 0", "start-wave", "speed 2", bomb, "pause",
+                                               "resume"}));
+}
+
+// A pause the screen did not ask for (a script's, a bot's) still shows the pause dialog, and a resume
+// from there closes it; the screen's own pauses open only their own dialog, and never leave a
+// second one behind while their resume is on its way.
+TEST_F(QueuedTapsTest, APauseFromElsewhereShowsThePauseDialogAndItsResumeClosesIt) {
+    Project::GameView& battle = StartTwoWaves();
+    BattleCommandQueue::Submit("start-wave", {});
+    BattleCommandQueue::Submit("pause", {});
+    RunFrames(2);
+    ASSERT_TRUE(battle.IsPaused());
+    Project::PopupView* pause = Coordinator().PauseDialog();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(Coordinator().TopDialog(), pause);
+    RunFrames(3);
+    EXPECT_EQ(Coordinator().TopDialog(), pause);
+    BattleCommandQueue::Submit("resume", {});
+    RunFrames(2);
+    EXPECT_FALSE(battle.IsPaused());
+    EXPECT_EQ(Coordinator().PauseDialog(), nullptr);
+    EXPECT_EQ(Coordinator().TopDialog(), nullptr);
+
+    Engine::Ref<Orvane::Core::AbstractView> path;
+    Project::UICoordinator::upgradePathOpener = [&](Project::TowerKind) -> Orvane::Core::AbstractView* {
+        path = Orvane::Core::ScreenLoader::Load<Project::MainScreenView>(Project::MainScreenView::path, 10);
+        return path.Get();
+    };
+    Coordinator().OpenUpgradePath(Project::TowerKind::Cannon);
+    // Frame by frame: at no point does a pause dialog open under the path or after it.
+    const auto noPauseDialogFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            RunFrames(1);
+            EXPECT_EQ(Coordinator().PauseDialog(), nullptr) << "frame " << i;
+        }
+    };
+    noPauseDialogFor(3);
+    ASSERT_TRUE(path);
+    EXPECT_TRUE(battle.IsPaused());
+    EXPECT_EQ(Coordinator().TopDialog(), path.Get());
+    path->Dispose();
+    noPauseDialogFor(3);
+    EXPECT_FALSE(battle.IsPaused());
+
+    Screen().pauseButton->Press();
+    RunFrames(2);
+    ASSERT_NE(Coordinator().PauseDialog(), nullptr);
+    Coordinator().PauseDialog()->closeButton->Press();
+    noPauseDialogFor(3);
+    EXPECT_FALSE(battle.IsPaused());
+    EXPECT_EQ(heard, (std::vector<std::string>{"start-wave", "pause", "resume", "pause", "resume", "pause",
                                                "resume"}));
 }
 
