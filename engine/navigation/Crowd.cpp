@@ -51,22 +51,6 @@ float DistanceToGoal(const CrowdAgent& agent, float range) {
     return std::min(glm::distance(Flat(agent.position), glm::vec2(end[0], end[2])), range);
 }
 
-void InsertNeighbour(CrowdAgent& agent, int slot, float distanceSquared) {
-    int at = agent.neighbourCount;
-    while (at > 0 && agent.neighbours[at - 1].distanceSquared > distanceSquared) {
-        --at;
-    }
-    if (at >= CrowdAgent::maxNeighbours) {
-        return;
-    }
-    const int last = std::min(agent.neighbourCount, CrowdAgent::maxNeighbours - 1);
-    for (int i = last; i > at; --i) {
-        agent.neighbours[i] = agent.neighbours[i - 1];
-    }
-    agent.neighbours[at] = {slot, distanceSquared};
-    agent.neighbourCount = std::min(agent.neighbourCount + 1, CrowdAgent::maxNeighbours);
-}
-
 }  // namespace
 
 Crowd::Crowd(dtNavMeshQuery& query, const dtQueryFilter& filter, int reserve) : query(query), filter(filter) {
@@ -76,6 +60,8 @@ Crowd::Crowd(dtNavMeshQuery& query, const dtQueryFilter& filter, int reserve) : 
     live.reserve(count);
     livePoints.reserve(count);
     pushes.reserve(count);
+    neighbours.reserve(count * maxNeighbours);
+    neighbourCounts.reserve(count);
 }
 
 int Crowd::Add(unsigned int ref, const glm::vec3& position, const CrowdAgentParams& params) {
@@ -97,7 +83,6 @@ int Crowd::Add(unsigned int ref, const glm::vec3& position, const CrowdAgentPara
     agent.target = CrowdTarget::None;
     agent.targetRef = 0;
     agent.cornerCount = 0;
-    agent.neighbourCount = 0;
     return index;
 }
 
@@ -142,24 +127,42 @@ void Crowd::ResetMoveTarget(int index) {
     agent.desiredVelocity = glm::vec3(0.0f);
 }
 
-void Crowd::FindNeighbours(size_t slot, CrowdAgent& agent) const {
-    const glm::vec2 at = livePoints[slot];
+void Crowd::FindNeighbours(size_t slot, const CrowdAgent& agent) {
     const Live& self = live[slot];
-    const float rangeSquared = agent.params.queryRange * agent.params.queryRange;
-    agent.neighbourCount = 0;
-    grid.ForEachNear(at, [&](int other, const glm::vec2& point) {
-        const glm::vec2 gap = at - point;
-        const float distanceSquared = glm::dot(gap, gap);
-        if (distanceSquared > rangeSquared || other == static_cast<int>(slot)) {
-            return;
-        }
-        // One above the other (a flyer over a walker) is no neighbour.
-        const Live& them = live[static_cast<size_t>(other)];
-        if (std::fabs(self.y - them.y) >= (self.height + them.height) * 0.5f) {
-            return;
-        }
-        InsertNeighbour(agent, other, distanceSquared);
-    });
+    NeighbourGrid::Near found[maxNeighbours];
+    const int count = grid.Nearest(
+        livePoints[slot], agent.params.queryRange,
+        [&](int other) {
+            // One above the other (a flyer over a walker) is no neighbour.
+            const Live& them = live[static_cast<size_t>(other)];
+            return other != static_cast<int>(slot) &&
+                   std::fabs(self.y - them.y) < (self.height + them.height) * 0.5f;
+        },
+        found, maxNeighbours);
+    Neighbour* kept = &neighbours[slot * maxNeighbours];
+    for (int n = 0; n < count; ++n) {
+        kept[n] = {found[n].index, found[n].distanceSquared,
+                   self.radius + live[static_cast<size_t>(found[n].index)].radius};
+    }
+    neighbourCounts[slot] = count;
+}
+
+// Within one polygon the way to the target is straight (polygons are convex), so only a longer
+// corridor needs the funnel.
+void Crowd::FindCorners(CrowdAgent& agent) {
+    if (agent.corridor.getPathCount() == 1) {
+        const float* target = agent.corridor.getTarget();
+        const glm::vec2 gap = glm::vec2(target[0], target[2]) - Flat(agent.position);
+        // The funnel drops a corner this near.
+        constexpr float near = 0.01f;
+        agent.cornerCount = glm::dot(gap, gap) > near * near ? 1 : 0;
+        std::copy(target, target + 3, agent.corners);
+        agent.cornerFlags[0] = DT_STRAIGHTPATH_END;
+        agent.cornerPolys[0] = 0;
+        return;
+    }
+    agent.cornerCount = agent.corridor.findCorners(agent.corners, agent.cornerFlags, agent.cornerPolys,
+                                                   CrowdAgent::maxCorners, &query, &filter);
 }
 
 glm::vec3 Crowd::Steer(size_t slot, const CrowdAgent& agent) const {
@@ -172,9 +175,10 @@ glm::vec3 Crowd::Steer(size_t slot, const CrowdAgent& agent) const {
     const float inverseRange = 1.0f / separationRange;
     glm::vec2 away(0.0f);
     float count = 0;
-    for (int n = 0; n < agent.neighbourCount; ++n) {
-        const glm::vec2 gap = livePoints[slot] - livePoints[static_cast<size_t>(agent.neighbours[n].slot)];
-        const float distanceSquared = agent.neighbours[n].distanceSquared;
+    const Neighbour* near = &neighbours[slot * maxNeighbours];
+    for (int n = 0; n < neighbourCounts[slot]; ++n) {
+        const glm::vec2 gap = livePoints[slot] - livePoints[static_cast<size_t>(near[n].slot)];
+        const float distanceSquared = near[n].distanceSquared;
         if (distanceSquared < 0.00001f) {
             continue;
         }
@@ -200,13 +204,13 @@ void Crowd::PushApart() {
     pushes.resize(live.size());
     for (int pass = 0; pass < collisionPasses; ++pass) {
         for (size_t slot = 0; slot < live.size(); ++slot) {
-            const CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
+            const Neighbour* near = &neighbours[slot * maxNeighbours];
             glm::vec2 push(0.0f);
             float count = 0;
-            for (int n = 0; n < agent.neighbourCount; ++n) {
-                const size_t other = static_cast<size_t>(agent.neighbours[n].slot);
+            for (int n = 0; n < neighbourCounts[slot]; ++n) {
+                const size_t other = static_cast<size_t>(near[n].slot);
                 glm::vec2 gap = livePoints[slot] - livePoints[other];
-                const float reach = live[slot].radius + live[other].radius;
+                const float reach = near[n].reach;
                 const float distanceSquared = glm::dot(gap, gap);
                 if (distanceSquared > reach * reach) {
                     continue;
@@ -215,7 +219,8 @@ void Crowd::PushApart() {
                 float share;
                 if (distance < 0.0001f) {
                     // On top of each other: part sideways, each to its own side.
-                    const glm::vec2 heading = Flat(agent.desiredVelocity);
+                    const glm::vec2 heading =
+                        Flat(agents[static_cast<size_t>(live[slot].index)]->desiredVelocity);
                     gap = live[slot].index > live[other].index ? glm::vec2(-heading.y, heading.x)
                                                                : glm::vec2(heading.y, -heading.x);
                     share = 0.01f;
@@ -247,12 +252,13 @@ void Crowd::Update(float seconds) {
         }
     }
     grid.Build(livePoints, range);
+    neighbours.resize(live.size() * maxNeighbours);
+    neighbourCounts.resize(live.size());
     for (size_t slot = 0; slot < live.size(); ++slot) {
         CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
         FindNeighbours(slot, agent);
         if (agent.target == CrowdTarget::Valid) {
-            agent.cornerCount = agent.corridor.findCorners(
-                agent.corners, agent.cornerFlags, agent.cornerPolys, CrowdAgent::maxCorners, &query, &filter);
+            FindCorners(agent);
         }
     }
     for (size_t slot = 0; slot < live.size(); ++slot) {

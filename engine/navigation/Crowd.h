@@ -20,6 +20,7 @@ namespace Engine {
 class Crowd {
 public:
     static constexpr int maxPathPolys = 256;
+    static constexpr int maxNeighbours = 6;
 
     // Both outlive the crowd.
     Crowd(dtNavMeshQuery& query, const dtQueryFilter& filter, int reserve);
@@ -45,8 +46,15 @@ private:
         float radius;
     };
 
-    void FindNeighbours(size_t slot, CrowdAgent& agent) const;
+    struct Neighbour {
+        int slot;
+        float distanceSquared;
+        float reach;  // the two radii: nearer than this they overlap
+    };
+
+    void FindNeighbours(size_t slot, const CrowdAgent& agent);
     glm::vec3 Steer(size_t slot, const CrowdAgent& agent) const;
+    void FindCorners(CrowdAgent& agent);
     void PushApart();
 
     dtNavMeshQuery& query;
@@ -58,6 +66,9 @@ private:
     std::vector<Live> live;
     std::vector<glm::vec2> livePoints;
     std::vector<glm::vec2> pushes;
+    // maxNeighbours per live agent, nearest first.
+    std::vector<Neighbour> neighbours;
+    std::vector<int> neighbourCounts;
     NeighbourGrid grid;
 };
 

@@ -20,13 +20,7 @@ enum class CrowdTarget { None, Valid, Failed };
 
 // One member of the crowd: where it stands, how it moves and the corridor of polygons it follows.
 struct CrowdAgent {
-    static constexpr int maxNeighbours = 6;
     static constexpr int maxCorners = 4;
-
-    struct Neighbour {
-        int slot;  // into the crowd's live agents of this step
-        float distanceSquared;
-    };
 
     bool active = false;
     CrowdAgentParams params;
@@ -42,8 +36,6 @@ struct CrowdAgent {
     float corners[maxCorners * 3] = {};
     unsigned char cornerFlags[maxCorners] = {};
     dtPolyRef cornerPolys[maxCorners] = {};
-    int neighbourCount = 0;
-    Neighbour neighbours[maxNeighbours] = {};
 };
 
 }  // namespace Engine

@@ -196,19 +196,23 @@ bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) con
 void NavMeshAgent::FollowCrowd(float seconds) {
     const CrowdAgent& agent = NavMeshSurface::crowd()->agent(crowdIndex);
     Transform& own = transform();
-    own.SetPosition(agent.position);
     const glm::vec2 heading(agent.velocity.x, agent.velocity.z);
-    if (!updateRotation || glm::dot(heading, heading) < 1e-4f) {
+    const bool turning = updateRotation && glm::dot(heading, heading) >= 1e-4f;
+    // Read before the move, while the world pose is still up to date.
+    const glm::vec3 forward = turning ? own.forward() : glm::vec3(0.0f);
+    own.SetPosition(agent.position);
+    if (!turning) {
         return;
     }
     // Yaw turns +Z towards +X.
     const float target = glm::degrees(std::atan2(heading.x, heading.y));
-    const glm::vec3 forward = own.forward();
     const float current = glm::degrees(std::atan2(forward.x, forward.z));
     float turn = std::remainder(target - current, 360.0f);
     const float limit = angularSpeed * seconds;
     turn = std::clamp(turn, -limit, limit);
-    own.SetRotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+    if (std::fabs(turn) > 1e-3f) {
+        own.SetRotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+    }
 }
 
 }  // namespace Engine

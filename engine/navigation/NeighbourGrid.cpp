@@ -1,14 +1,15 @@
 #include "engine/navigation/NeighbourGrid.h"
 
-#include <cmath>
-
 namespace Engine {
 
 namespace {
 
 // Few enough cells that clearing them costs no more than sorting the points.
-constexpr int cellsPerPoint = 4;
+constexpr int cellsPerPoint = 8;
 constexpr int minimumCells = 64;
+// Points an occupied cell holds on average once the cells have shrunk to the crowd.
+constexpr float pointsPerCell = 3.0f;
+constexpr int maxDivisions = 4;
 
 }  // namespace
 
@@ -17,11 +18,25 @@ glm::ivec2 NeighbourGrid::CellOf(const glm::vec2& point) const {
     return glm::clamp(cell, glm::ivec2(0), glm::ivec2(columns - 1, rows - 1));
 }
 
-void NeighbourGrid::Build(const std::vector<glm::vec2>& points, float cellSize) {
+void NeighbourGrid::Build(const std::vector<glm::vec2>& points, float range) {
     columns = rows = 0;
     if (points.empty()) {
         return;
     }
+    Sort(points, range);
+    int occupied = 0;
+    for (size_t c = 0; c + 1 < cellStart.size(); ++c) {
+        occupied += cellStart[c + 1] > cellStart[c] ? 1 : 0;
+    }
+    const float perCell = static_cast<float>(points.size()) / static_cast<float>(occupied);
+    const int divisions =
+        std::clamp(static_cast<int>(std::lround(std::sqrt(perCell / pointsPerCell))), 1, maxDivisions);
+    if (divisions > 1) {
+        Sort(points, range / static_cast<float>(divisions));
+    }
+}
+
+void NeighbourGrid::Sort(const std::vector<glm::vec2>& points, float size) {
     glm::vec2 low = points.front(), high = points.front();
     for (const glm::vec2& point : points) {
         low = glm::min(low, point);
@@ -30,13 +45,14 @@ void NeighbourGrid::Build(const std::vector<glm::vec2>& points, float cellSize) 
     const glm::vec2 extent = high - low;
     const float maxCells =
         static_cast<float>(std::max(minimumCells, cellsPerPoint * static_cast<int>(points.size())));
-    cellSize = std::max({cellSize, 1e-3f, std::sqrt(extent.x * extent.y / maxCells)});
+    size = std::max({size, 1e-3f, std::sqrt(extent.x * extent.y / maxCells)});
     // Still too many cells along a thin line of points: widen until they fit.
-    while ((std::floor(extent.x / cellSize) + 1) * (std::floor(extent.y / cellSize) + 1) > maxCells) {
-        cellSize *= 1.5f;
+    while ((std::floor(extent.x / size) + 1) * (std::floor(extent.y / size) + 1) > maxCells) {
+        size *= 1.5f;
     }
     origin = low;
-    inverseCell = 1.0f / cellSize;
+    cellSize = size;
+    inverseCell = 1.0f / size;
     columns = static_cast<int>(extent.x * inverseCell) + 1;
     rows = static_cast<int>(extent.y * inverseCell) + 1;
 
