@@ -8,7 +8,7 @@ namespace {
 constexpr int cellsPerPoint = 8;
 constexpr int minimumCells = 64;
 // Points an occupied cell holds on average once the cells have shrunk to the crowd.
-constexpr float pointsPerCell = 3.0f;
+constexpr float pointsPerCell = 0.75;
 constexpr int maxDivisions = 4;
 
 }  // namespace
