@@ -12,9 +12,19 @@ namespace {
 // Share of an overlap undone in one pass, split between the two agents.
 constexpr float collisionResolveFactor = 0.7f;
 constexpr int collisionPasses = 4;
+// Corners are looked for again once an agent has moved this far since they were found (or its
+// corridor changed); in between a step's push is too small to change the way ahead.
+constexpr float cornerRefresh = 0.1f;
 
 glm::vec2 Flat(const glm::vec3& v) {
     return {v.x, v.z};
+}
+
+// The corridor's funnel drops a corner this near.
+bool FarFromCorner(const float* corner, const glm::vec2& at) {
+    constexpr float near = 0.01f;
+    const glm::vec2 gap = glm::vec2(corner[0], corner[2]) - at;
+    return glm::dot(gap, gap) > near * near;
 }
 
 glm::vec3 Lift(const glm::vec2& v) {
@@ -83,6 +93,7 @@ int Crowd::Add(unsigned int ref, const glm::vec3& position, const CrowdAgentPara
     agent.target = CrowdTarget::None;
     agent.targetRef = 0;
     agent.cornerCount = 0;
+    agent.cornersPoly = 0;
     return index;
 }
 
@@ -117,6 +128,7 @@ bool Crowd::RequestMoveTarget(int index, unsigned int ref, const glm::vec3& posi
     }
     agent.corridor.setCorridor(&end.x, pathBuffer, count);
     agent.target = CrowdTarget::Valid;
+    agent.cornerCount = 0;
     return true;
 }
 
@@ -147,15 +159,29 @@ void Crowd::FindNeighbours(size_t slot, const CrowdAgent& agent) {
     neighbourCounts[slot] = count;
 }
 
-// Within one polygon the way to the target is straight (polygons are convex), so only a longer
-// corridor needs the funnel.
 void Crowd::FindCorners(CrowdAgent& agent) {
+    const glm::vec2 at = Flat(agent.position);
+    const glm::vec2 moved = at - agent.cornersFrom;
+    if (agent.cornerCount > 0 && agent.corridor.getFirstPoly() == agent.cornersPoly &&
+        agent.corridor.getPathCount() == agent.cornersPathCount &&
+        glm::dot(moved, moved) < cornerRefresh * cornerRefresh) {
+        // Still in the corridor they were found in and near where: they still lead the way, less
+        // any reached since.
+        while (agent.cornerCount > 0 && !FarFromCorner(agent.corners, at)) {
+            --agent.cornerCount;
+            std::copy(agent.corners + 3, agent.corners + 3 + agent.cornerCount * 3, agent.corners);
+            std::copy(agent.cornerFlags + 1, agent.cornerFlags + 1 + agent.cornerCount, agent.cornerFlags);
+            std::copy(agent.cornerPolys + 1, agent.cornerPolys + 1 + agent.cornerCount, agent.cornerPolys);
+        }
+        return;
+    }
+    agent.cornersFrom = at;
+    agent.cornersPoly = agent.corridor.getFirstPoly();
+    agent.cornersPathCount = agent.corridor.getPathCount();
     if (agent.corridor.getPathCount() == 1) {
+        // Within one polygon the way to the target is straight (polygons are convex).
         const float* target = agent.corridor.getTarget();
-        const glm::vec2 gap = glm::vec2(target[0], target[2]) - Flat(agent.position);
-        // The funnel drops a corner this near.
-        constexpr float near = 0.01f;
-        agent.cornerCount = glm::dot(gap, gap) > near * near ? 1 : 0;
+        agent.cornerCount = FarFromCorner(target, at) ? 1 : 0;
         std::copy(target, target + 3, agent.corners);
         agent.cornerFlags[0] = DT_STRAIGHTPATH_END;
         agent.cornerPolys[0] = 0;

@@ -36,6 +36,10 @@ struct CrowdAgent {
     float corners[maxCorners * 3] = {};
     unsigned char cornerFlags[maxCorners] = {};
     dtPolyRef cornerPolys[maxCorners] = {};
+    // Where, on which polygon and for how long a corridor the corners were found.
+    glm::vec2 cornersFrom{0.0f};
+    dtPolyRef cornersPoly = 0;
+    int cornersPathCount = 0;
 };
 
 }  // namespace Engine
