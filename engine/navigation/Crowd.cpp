@@ -91,7 +91,6 @@ int Crowd::Add(unsigned int ref, const glm::vec3& position, const CrowdAgentPara
     agent.velocity = agent.desiredVelocity = glm::vec3(0.0f);
     agent.corridor.reset(ref, &position.x);
     agent.target = CrowdTarget::None;
-    agent.targetRef = 0;
     agent.cornerCount = 0;
     agent.cornersPoly = 0;
     return index;
@@ -111,8 +110,6 @@ void Crowd::SetParameters(int index, const CrowdAgentParams& params) {
 
 bool Crowd::RequestMoveTarget(int index, unsigned int ref, const glm::vec3& position) {
     CrowdAgent& agent = *agents[static_cast<size_t>(index)];
-    agent.targetRef = ref;
-    agent.targetPosition = position;
     int count = 0;
     const dtStatus status = query.findPath(agent.corridor.getFirstPoly(), ref, &agent.position.x, &position.x,
                                            &filter, pathBuffer, &count, maxPathPolys);
@@ -135,7 +132,6 @@ bool Crowd::RequestMoveTarget(int index, unsigned int ref, const glm::vec3& posi
 void Crowd::ResetMoveTarget(int index) {
     CrowdAgent& agent = *agents[static_cast<size_t>(index)];
     agent.target = CrowdTarget::None;
-    agent.targetRef = 0;
     agent.desiredVelocity = glm::vec3(0.0f);
 }
 

@@ -29,8 +29,6 @@ struct CrowdAgent {
     glm::vec3 desiredVelocity{0.0f};
     dtPathCorridor corridor;
     CrowdTarget target = CrowdTarget::None;
-    unsigned int targetRef = 0;
-    glm::vec3 targetPosition{0.0f};
     // The next corners of the corridor, nearest first, steered for this step.
     int cornerCount = 0;
     float corners[maxCorners * 3] = {};

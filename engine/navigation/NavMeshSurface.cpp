@@ -488,8 +488,10 @@ void NavMeshSurface::Update(float seconds) {
             continue;
         }
         agent->requestQueued = false;
-        if (agent->crowdIndex >= 0 && agent->hasDestination) {
-            s.crowd->RequestMoveTarget(agent->crowdIndex, agent->destinationRef, agent->destinationValue);
+        if (agent->crowdIndex >= 0 && agent->hasDestination &&
+            !s.crowd->RequestMoveTarget(agent->crowdIndex, agent->destinationRef, agent->destinationValue)) {
+            Log::Warning("NavMeshAgent on " + agent->name() + ": no path to " +
+                         Describe(agent->destinationValue) + "; it stands");
         }
     }
     if (seconds <= 0) {
