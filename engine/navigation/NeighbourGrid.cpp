@@ -46,17 +46,21 @@ void NeighbourGrid::Sort(const std::vector<glm::vec2>& points, float size) {
     const float maxCells =
         static_cast<float>(std::max(minimumCells, cellsPerPoint * static_cast<int>(points.size())));
     size = std::max({size, 1e-3f, std::sqrt(extent.x * extent.y / maxCells)});
-    // Still too many cells along a thin line of points: widen until they fit.
-    while ((std::floor(extent.x / size) + 1) * (std::floor(extent.y / size) + 1) > maxCells) {
-        size *= 1.5f;
-    }
     origin = low;
+    // Still too many cells along a thin line of points: widen until they fit.
+    for (;; size *= 1.5f) {
+        inverseCell = 1.0f / size;
+        columns = static_cast<int>(extent.x * inverseCell) + 1;
+        rows = static_cast<int>(extent.y * inverseCell) + 1;
+        if (static_cast<float>(columns) * static_cast<float>(rows) <= maxCells) {
+            break;
+        }
+    }
     cellSize = size;
-    inverseCell = 1.0f / size;
-    columns = static_cast<int>(extent.x * inverseCell) + 1;
-    rows = static_cast<int>(extent.y * inverseCell) + 1;
 
     const size_t cells = static_cast<size_t>(columns * rows);
+    // Room for the most cells this many points may have, so that a crowd drifting wider takes none.
+    cellStart.reserve(static_cast<size_t>(maxCells) + 1);
     cellStart.assign(cells + 1, 0);
     cellOfPoint.resize(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
