@@ -232,7 +232,7 @@ void FixedStepsPerFrame() {
 }
 
 void PhysicsNavigationAllocations() {
-    S2::Scenario scenario(true);
+    S2::Scenario scenario;
     int index = 0;
     auto [news, heaps] = CountAllocations([&] { scenario.Step(index++); });
     Report("allocations per steady physics+navigation step, S2, new", "calls", news);

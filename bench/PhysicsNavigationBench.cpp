@@ -21,7 +21,7 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 void BM_S2Step(benchmark::State& state) {
-    Scenario scenario(state.range(0) != 0);
+    Scenario scenario;
     scenario.ClearFigures();
     int index = 0;
     for (auto _ : state) {
@@ -41,7 +41,7 @@ void BM_S2Step(benchmark::State& state) {
     state.counters["overlap_hits"] = static_cast<double>(scenario.overlapHits);
     state.counters["trigger_hits"] = static_cast<double>(scenario.TriggerHits());
 }
-BENCHMARK(BM_S2Step)->Arg(1)->Arg(0)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_S2Step)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -98,9 +98,8 @@ struct Projectile {
 
 class Scenario {
 public:
-    explicit Scenario(bool avoidance) : board(MakeBoard()), random(7) {
+    Scenario() : board(MakeBoard()), random(7) {
         PhysicsSystem::Reset();
-        NavMeshSurface::settings.obstacleAvoidance = avoidance;
         Physics::IgnoreLayerCollision(Layers::Enemy, Layers::Enemy);
         Physics::IgnoreLayerCollision(Layers::Wall, Layers::Wall);
         NavMeshSurface::Build(board.route);

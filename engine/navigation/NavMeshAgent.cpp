@@ -1,6 +1,5 @@
 #include "engine/navigation/NavMeshAgent.h"
 
-#include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,12 +18,6 @@ namespace Engine {
 namespace {
 
 constexpr int maxCorners = 256;
-
-bool Requesting(const dtCrowdAgent& agent) {
-    return agent.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-           agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-}
 
 }  // namespace
 
@@ -76,26 +70,24 @@ void NavMeshAgent::SetIsStopped(bool value) {
 }
 
 void NavMeshAgent::PushParameters() {
-    dtCrowd* crowd = NavMeshSurface::crowd();
+    Crowd* crowd = NavMeshSurface::crowd();
     if (crowdIndex < 0 || !crowd) {
         return;
     }
+    crowd->SetParameters(crowdIndex, CrowdParameters());
+}
+
+CrowdAgentParams NavMeshAgent::CrowdParameters() const {
     const auto& settings = NavMeshSurface::settings;
-    dtCrowdAgentParams params{};
+    CrowdAgentParams params;
     params.radius = std::min(radiusValue, settings.maxAgentRadius);
     params.height = heightValue;
     params.maxAcceleration = accelerationValue;
     // A stopped agent keeps its path and brakes.
     params.maxSpeed = stopped ? 0.0f : speedValue;
-    params.collisionQueryRange = params.radius * settings.collisionQueryRadii;
-    params.pathOptimizationRange = params.radius * 30.0f;
+    params.queryRange = params.radius * settings.collisionQueryRadii;
     params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION |
-                         (settings.obstacleAvoidance ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
-    params.obstacleAvoidanceType = 0;
-    params.queryFilterType = 0;
-    params.userData = this;
-    crowd->updateAgentParameters(crowdIndex, &params);
+    return params;
 }
 
 bool NavMeshAgent::SetDestination(const glm::vec3& target) {
@@ -125,8 +117,7 @@ bool NavMeshAgent::Warp(const glm::vec3& target) {
     if (!NavMeshSurface::Place(*this, target)) {
         return false;
     }
-    const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
-    transform().SetPosition(glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]));
+    transform().SetPosition(NavMeshSurface::crowd()->agent(crowdIndex).position);
     if (hasDestination) {
         NavMeshSurface::QueueRequest(*this);
     }
@@ -137,34 +128,31 @@ void NavMeshAgent::ResetPath() {
     hasDestination = false;
     requestQueued = false;
     if (crowdIndex >= 0) {
-        NavMeshSurface::crowd()->resetMoveTarget(crowdIndex);
+        NavMeshSurface::crowd()->ResetMoveTarget(crowdIndex);
     }
 }
 
 bool NavMeshAgent::pathPending() const {
-    if (!hasDestination) {
-        return false;
-    }
-    return requestQueued || (crowdIndex >= 0 && Requesting(*NavMeshSurface::crowd()->getAgent(crowdIndex)));
+    return hasDestination && requestQueued;
 }
 
 bool NavMeshAgent::hasPath() const {
     if (!hasDestination || crowdIndex < 0 || requestQueued) {
         return false;
     }
-    const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
-    return agent->targetState == DT_CROWDAGENT_TARGET_VALID && agent->corridor.getPathCount() > 0;
+    const CrowdAgent& agent = NavMeshSurface::crowd()->agent(crowdIndex);
+    return agent.target == CrowdTarget::Valid && agent.corridor.getPathCount() > 0;
 }
 
 int NavMeshAgent::StraightPath(float* points) const {
     if (!hasPath()) {
         return 0;
     }
-    const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
+    const CrowdAgent& agent = NavMeshSurface::crowd()->agent(crowdIndex);
     int count = 0;
-    NavMeshSurface::query()->findStraightPath(agent->npos, agent->corridor.getTarget(),
-                                              agent->corridor.getPath(), agent->corridor.getPathCount(),
-                                              points, nullptr, nullptr, &count, maxCorners);
+    NavMeshSurface::query()->findStraightPath(&agent.position.x, agent.corridor.getTarget(),
+                                              agent.corridor.getPath(), agent.corridor.getPathCount(), points,
+                                              nullptr, nullptr, &count, maxCorners);
     return count;
 }
 
@@ -198,8 +186,7 @@ glm::vec3 NavMeshAgent::velocity() const {
     if (crowdIndex < 0) {
         return glm::vec3(0.0f);
     }
-    const float* vel = NavMeshSurface::crowd()->getAgent(crowdIndex)->vel;
-    return {vel[0], vel[1], vel[2]};
+    return NavMeshSurface::crowd()->agent(crowdIndex).velocity;
 }
 
 bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) const {
@@ -207,21 +194,25 @@ bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavMeshPath& path) con
 }
 
 void NavMeshAgent::FollowCrowd(float seconds) {
-    const dtCrowdAgent* agent = NavMeshSurface::crowd()->getAgent(crowdIndex);
+    const CrowdAgent& agent = NavMeshSurface::crowd()->agent(crowdIndex);
     Transform& own = transform();
-    own.SetPosition(glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]));
-    const glm::vec2 heading(agent->vel[0], agent->vel[2]);
-    if (!updateRotation || glm::dot(heading, heading) < 1e-4f) {
+    const glm::vec2 heading(agent.velocity.x, agent.velocity.z);
+    const bool turning = updateRotation && glm::dot(heading, heading) >= 1e-4f;
+    // Read before the move, while the world pose is still up to date.
+    const glm::vec3 forward = turning ? own.forward() : glm::vec3(0.0f);
+    own.SetPosition(agent.position);
+    if (!turning) {
         return;
     }
     // Yaw turns +Z towards +X.
     const float target = glm::degrees(std::atan2(heading.x, heading.y));
-    const glm::vec3 forward = own.forward();
     const float current = glm::degrees(std::atan2(forward.x, forward.z));
     float turn = std::remainder(target - current, 360.0f);
     const float limit = angularSpeed * seconds;
     turn = std::clamp(turn, -limit, limit);
-    own.SetRotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+    if (std::fabs(turn) > 1e-3f) {
+        own.SetRotation(glm::angleAxis(glm::radians(current + turn), glm::vec3(0, 1, 0)));
+    }
 }
 
 }  // namespace Engine

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+struct CrowdAgentParams;
+
 // Walks its object over the nav mesh as a member of the crowd, which keeps agents apart.
 // Placed where its object stands when enabled (or when the mesh is built); disabled agents leave the crowd.
 class NavMeshAgent : public Component {
@@ -53,6 +55,7 @@ private:
 
     glm::vec3 position() const;
     void PushParameters();
+    CrowdAgentParams CrowdParameters() const;
     void FollowCrowd(float seconds);
     // The corners into `points` (x, y, z each); returns how many.
     int StraightPath(float* points) const;

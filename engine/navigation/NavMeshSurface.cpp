@@ -1,6 +1,5 @@
 #include "engine/navigation/NavMeshSurface.h"
 
-#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +35,6 @@ struct Freer {
 };
 using MeshPtr = std::unique_ptr<dtNavMesh, Freer<dtNavMesh, dtFreeNavMesh>>;
 using QueryPtr = std::unique_ptr<dtNavMeshQuery, Freer<dtNavMeshQuery, dtFreeNavMeshQuery>>;
-using CrowdPtr = std::unique_ptr<dtCrowd, Freer<dtCrowd, dtFreeCrowd>>;
 using HeightfieldPtr = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
 using CompactPtr =
     std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
@@ -172,13 +171,11 @@ MeshData BuildMeshData(const std::vector<glm::ivec2>& tiles, const std::vector<N
 struct NavMeshSurface::State {
     MeshPtr mesh;
     QueryPtr query;
-    CrowdPtr crowd;
+    std::unique_ptr<Crowd> crowd;
     dtQueryFilter filter;
     int polygons = 0;
-    int capacity = 0;
     std::vector<glm::ivec2> tiles;
     std::vector<NavMeshAgent*> agents;
-    std::vector<NavMeshAgent*> byCrowdIndex;
     std::vector<NavMeshObstacle*> obstacles;
     // A queue that keeps its storage: served from `requestHead`, emptied once all are served.
     std::vector<Ref<NavMeshAgent>> requests;
@@ -189,40 +186,11 @@ struct NavMeshSurface::State {
 
     void RemoveAllFromCrowd() {
         for (NavMeshAgent* agent : agents) {
-            if (agent->crowdIndex >= 0) {
-                crowd->removeAgent(agent->crowdIndex);
-                agent->crowdIndex = -1;
-            }
+            agent->crowdIndex = -1;
             agent->requestQueued = false;
         }
         requests.clear();
         requestHead = 0;
-        std::fill(byCrowdIndex.begin(), byCrowdIndex.end(), nullptr);
-    }
-
-    bool CreateCrowd(int maxAgents, const NavMeshSettings& settings) {
-        crowd.reset(dtAllocCrowd());
-        if (!crowd || !crowd->init(maxAgents, settings.maxAgentRadius, mesh.get())) {
-            Log::Error("NavMeshSurface: the crowd could not be created for " + std::to_string(maxAgents) +
-                       " agents");
-            crowd.reset();
-            return false;
-        }
-        dtObstacleAvoidanceParams avoidance{};
-        avoidance.velBias = 0.4f;
-        avoidance.weightDesVel = 2.0f;
-        avoidance.weightCurVel = 0.75f;
-        avoidance.weightSide = 0.75f;
-        avoidance.weightToi = 2.5f;
-        avoidance.horizTime = 2.5f;
-        avoidance.gridSize = 33;
-        avoidance.adaptiveDivs = 5;
-        avoidance.adaptiveRings = 2;
-        avoidance.adaptiveDepth = 1;
-        crowd->setObstacleAvoidanceParams(0, &avoidance);
-        capacity = maxAgents;
-        byCrowdIndex.assign(maxAgents, nullptr);
-        return true;
     }
 };
 
@@ -231,7 +199,7 @@ NavMeshSurface::State& NavMeshSurface::state() {
     return instance;
 }
 
-dtCrowd* NavMeshSurface::crowd() {
+Crowd* NavMeshSurface::crowd() {
     return state().crowd.get();
 }
 
@@ -330,9 +298,8 @@ bool NavMeshSurface::Rebuild() {
     s.polygons = 0;
     const dtMeshTile* tile = static_cast<const dtNavMesh*>(s.mesh.get())->getTile(0);
     s.polygons = tile && tile->header ? tile->header->polyCount : 0;
-    if (!s.CreateCrowd(std::max(settings.maxAgents, static_cast<int>(s.agents.size())), settings)) {
-        return false;
-    }
+    s.crowd = std::make_unique<Crowd>(*s.query, s.filter,
+                                      std::max(settings.maxAgents, static_cast<int>(s.agents.size())));
     for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(s.agents)) {
         if (Place(*agent, agent->position()) && agent->hasDestination) {
             agent->SetDestination(agent->destinationValue);
@@ -432,36 +399,15 @@ bool NavMeshSurface::Place(NavMeshAgent& agent, const glm::vec3& position) {
                      " is not on the nav mesh");
         return false;
     }
-    dtCrowdAgentParams params{};
-    int index = s.crowd->addAgent(&nearest.x, &params);
-    if (index < 0) {
-        // Full: a crowd twice the size takes everyone again.
-        const int grown = s.capacity * 2;
-        s.RemoveAllFromCrowd();
-        if (!s.CreateCrowd(grown, settings)) {
-            return false;
-        }
-        for (NavMeshAgent* other : std::vector<NavMeshAgent*>(s.agents)) {
-            if (other != &agent && Place(*other, other->position()) && other->hasDestination) {
-                QueueRequest(*other);
-            }
-        }
-        index = s.crowd->addAgent(&nearest.x, &params);
-        if (index < 0) {
-            return false;
-        }
-    }
+    const int index = s.crowd->Add(ref, nearest, agent.CrowdParameters());
     agent.crowdIndex = index;
-    s.byCrowdIndex[index] = &agent;
-    agent.PushParameters();
     return true;
 }
 
 void NavMeshSurface::Unplace(NavMeshAgent& agent) {
     State& s = state();
     if (agent.crowdIndex >= 0 && s.crowd) {
-        s.crowd->removeAgent(agent.crowdIndex);
-        s.byCrowdIndex[agent.crowdIndex] = nullptr;
+        s.crowd->Remove(agent.crowdIndex);
     }
     agent.crowdIndex = -1;
 }
@@ -542,14 +488,16 @@ void NavMeshSurface::Update(float seconds) {
             continue;
         }
         agent->requestQueued = false;
-        if (agent->crowdIndex >= 0 && agent->hasDestination) {
-            s.crowd->requestMoveTarget(agent->crowdIndex, agent->destinationRef, &agent->destinationValue.x);
+        if (agent->crowdIndex >= 0 && agent->hasDestination &&
+            !s.crowd->RequestMoveTarget(agent->crowdIndex, agent->destinationRef, agent->destinationValue)) {
+            Log::Warning("NavMeshAgent on " + agent->name() + ": no path to " +
+                         Describe(agent->destinationValue) + "; it stands");
         }
     }
     if (seconds <= 0) {
         return;
     }
-    s.crowd->update(seconds, nullptr);
+    s.crowd->Update(seconds);
     for (NavMeshAgent* agent : s.agents) {
         if (agent->crowdIndex >= 0) {
             agent->FollowCrowd(seconds);

@@ -7,13 +7,13 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavMeshSettings.h"
 
-class dtCrowd;
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
 
 namespace Engine {
 
+class Crowd;
 class NavMeshAgent;
 class NavMeshObstacle;
 
@@ -54,7 +54,7 @@ private:
 
     struct State;
     static State& state();
-    static dtCrowd* crowd();
+    static Crowd* crowd();
     static dtNavMeshQuery* query();
     static const dtQueryFilter& filter();
     static void Register(NavMeshAgent& agent);

@@ -164,6 +164,31 @@ TEST_F(NavigationTest, AgentsOnOneRoadWalkSideBySideNotThroughEachOther) {
     EXPECT_GT(closest, 0.4f);
 }
 
+// More walkers than the crowd keeps room for: all join, turn the corner together and queue up the
+// last leg without standing in each other.
+TEST_F(NavigationTest, CrowdBeyondItsRoomWalksTheRoadAndGathersApart) {
+    NavMeshSurface::settings.maxAgents = 2;
+    ASSERT_TRUE(NavMeshSurface::Build(road));
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 8; ++i) {
+        auto& agent = Walker(World(i % 4, 0) + glm::vec3(0, 0, 0.2f * static_cast<float>(i % 3) - 0.2f),
+                             "Walker" + std::to_string(i));
+        agent.SetRadius(0.3f);
+        ASSERT_TRUE(agent.isOnNavMesh());
+        ASSERT_TRUE(agent.SetDestination(World(6, 5)));
+        agents.push_back(&agent);
+    }
+    RunFrames(600);
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const glm::vec3 at = agents[i]->transform().position();
+        EXPECT_TRUE(at.z > 2.0f && std::fabs(at.x - 9.0f) < 0.75f)
+            << "walker " << i << " at " << at.x << ", " << at.z;
+        for (size_t j = i + 1; j < agents.size(); ++j) {
+            EXPECT_GT(Flat(at, agents[j]->transform().position()), 0.4f) << "walkers " << i << " and " << j;
+        }
+    }
+}
+
 TEST_F(NavigationTest, ObstacleCutsTheRoadUntilDisabled) {
     GameObject& foundation = GameObject::Create("Foundation");
     foundation.transform().SetPosition(World(3, 0));
