@@ -46,12 +46,14 @@ uniform sampler2D _NormTex;
 
 // The rasteriser shades vertices on one thread and pixels on all, so what can wait for the pixel
 // (normalising, the shadow-map position) does, and the outputs stay few: a plain material
-// (UNTEXTURED) has no UV to pass.
+// (UNTEXTURED) has no UV to pass. Colours are flat: every mesh keeps one colour a triangle (a
+// merged or baked figure one per part), and a flat output costs the triangle set-up and every
+// pixel no interpolation.
 out vec3 vNormal;
 #ifndef UNTEXTURED
 out vec2 vUV;
 #endif
-out vec4 vColor;
+flat out vec4 vColor;
 out vec3 vWorld;
 
 void main() {
@@ -80,7 +82,7 @@ in vec3 vNormal;
 in vec2 vUV;
 uniform sampler2D uMainTex;
 #endif
-in vec4 vColor;
+flat in vec4 vColor;
 in vec3 vWorld;
 
 uniform vec3 uLightDir;  // towards the light
