@@ -5,7 +5,6 @@
 #include "engine/render/DecalLayer.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/MergedParts.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -179,7 +178,6 @@ void BindDecalLayer(DecalLayer& layer, FieldReader& fields) {
 void RenderComponents::Register() {
     ComponentRegistry::Register<MeshFilter>("MeshFilter", &BindMeshFilter);
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer", &BindMeshRenderer);
-    ComponentRegistry::Register<MergedParts>("MergedParts");
     ComponentRegistry::Register<LineRenderer>("LineRenderer", &BindLineRenderer);
     ComponentRegistry::Register<DecalLayer>("DecalLayer", &BindDecalLayer);
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem", &BindParticleSystem);

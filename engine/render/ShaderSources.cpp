@@ -61,9 +61,9 @@ void main() {
     vec3 normal = aNormal;
 #ifdef VERTEX_ANIMATION
     position = mix(BakedPosition(iParams.x), BakedPosition(iParams.y), iParams.z);
-    vec3 n0 = texelFetch(_NormTex, BakedTexel(iParams.x), 0).rgb;
-    vec3 n1 = texelFetch(_NormTex, BakedTexel(iParams.y), 0).rgb;
-    normal = mix(n0, n1, iParams.z) * 2.0 - 1.0;
+    // The nearer pose's normal: shading a frame apart shows nowhere, and it saves a texture read a
+    // vertex on the one thread that shades them.
+    normal = texelFetch(_NormTex, BakedTexel(iParams.z < 0.5 ? iParams.x : iParams.y), 0).rgb * 2.0 - 1.0;
 #endif
     vec4 world = InstanceModel() * vec4(position, 1.0);
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * normal;
