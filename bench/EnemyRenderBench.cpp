@@ -5,13 +5,15 @@
 // the wall clock on a busy machine), and the draw calls and triangles (the shadow pass's among them).
 //
 //   bench_EnemyRenderBench [--frames N] [--case NAME] [--enemies N] [--busy 1] [--shot DIR]
+//                          [--fxaa 0|1] [--shadow-map N]
 //
 // Cases: "parts"; "baked" (the shipped coarse bakes); "baked-full" (full-detail bakes made at
 // start); "baked-no-shadow" (coarse, enemies cast no shadow); "s2" (the full battle: the baked
 // enemies, 100 units of every fighting family from their templates, 300 projectiles in flight). --shot saves
 // the last frame of each case as DIR/<case>-<enemies>.png; --busy 1 has every enemy flinch or attack every
-// two seconds or so. llvmpipe shades vertices on the main thread, so its CPU time shows the vertex cost;
-// LP_NUM_THREADS sets the rasteriser's threads.
+// two seconds or so; --fxaa and --shadow-map set the renderer's edge smoothing and shadow-map size, to
+// weigh what each pass costs. llvmpipe shades vertices on the main thread, so its CPU time shows the vertex
+// cost; LP_NUM_THREADS sets the rasteriser's threads.
 #include <time.h>
 
 #include <algorithm>
@@ -274,10 +276,12 @@ void PlaceWave(const Project::TerrainData& terrain, const std::string& mode, int
     }
 }
 
-Figures Run(const std::string& mode, int enemies, int frames, const char* shotDir) {
+Figures Run(const std::string& mode, int enemies, int frames, const char* shotDir,
+            const Engine::RendererOptions& renderer) {
     Engine::Application app(Engine::RunMode::Headless);
     Engine::EngineOptions options;
     options.graphicsOptions.window.vsync = false;
+    options.graphicsOptions.renderer = renderer;
     Engine::GraphicsSystem* graphics = Engine::EngineRuntime::Install(app, options);
     if (!graphics) {
         std::fprintf(stderr, "no OpenGL context\n");
@@ -339,6 +343,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> cases = {"parts", "baked", "baked-full", "baked-no-shadow", "s2"};
     std::vector<int> counts = {100, 1000};
     const char* shotDir = nullptr;
+    Engine::RendererOptions renderer;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--frames") {
@@ -351,6 +356,10 @@ int main(int argc, char** argv) {
             busyBattle = std::atoi(argv[i + 1]) != 0;
         } else if (flag == "--shot") {
             shotDir = argv[i + 1];
+        } else if (flag == "--fxaa") {
+            renderer.fxaa = std::atoi(argv[i + 1]) != 0;
+        } else if (flag == "--shadow-map") {
+            renderer.shadowMapSize = std::max(16, std::atoi(argv[i + 1]));
         } else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
@@ -360,7 +369,7 @@ int main(int argc, char** argv) {
                 "main cpu ms", "all cpu ms", "calls", "shadow", "triangles", "shadow");
     for (const std::string& mode : cases) {
         for (int enemies : counts) {
-            const Figures f = Run(mode, enemies, frames, shotDir);
+            const Figures f = Run(mode, enemies, frames, shotDir, renderer);
             std::printf("%-16s %7d %10.2f %10.2f %12.2f %11.2f %6d %7d %10d %10d\n", mode.c_str(), enemies,
                         f.medianMs, f.p99Ms, f.cpuMs, f.allCpuMs, f.drawCalls, f.shadowDrawCalls, f.triangles,
                         f.shadowTriangles);

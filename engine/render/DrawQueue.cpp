@@ -30,6 +30,7 @@ struct KeyFields {
     const Texture* positionTexture;
     const Texture* normalTexture;
     bool transparent;
+    bool receivesShadows;
     auto operator<=>(const KeyFields&) const = default;
 };
 
@@ -121,19 +122,22 @@ bool Refresh(const MeshRenderer& renderer, DrawQueue::RendererCache& cache) {
     if (cache.key < 0 || cache.keyEpoch != keys.epoch || shapeChanged ||
         mesh->lowDetail.get() != cache.lowDetailMesh || mesh->shadowCaster.get() != cache.shadowMesh ||
         material->mainTexture.get() != cache.mainTexture || material->transparent != cache.transparent ||
+        renderer.receiveShadows != cache.receivesShadows ||
         keys.fields[cache.key]->shader != material->shader) {
         cache.mesh = mesh;
         cache.lowDetailMesh = mesh->lowDetail.get();
         cache.shadowMesh = mesh->shadowCaster.get();
         cache.mainTexture = material->mainTexture.get();
         cache.transparent = material->transparent;
+        cache.receivesShadows = renderer.receiveShadows;
         cache.keyEpoch = keys.epoch;
         KeyFields key{mesh,
                       material->shader,
                       cache.mainTexture,
                       cache.positionTexture,
                       cache.normalTexture,
-                      cache.transparent};
+                      cache.transparent,
+                      cache.receivesShadows};
         cache.key = keys.Number(key);
         cache.levels = 0;
         const Mesh* coarsest = mesh;
@@ -260,6 +264,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
             Group group;
             group.mesh = *item.mesh;
             group.material = item.renderer->drawCache.material;
+            group.receivesShadows = item.renderer->drawCache.receivesShadows;
             groupList.push_back(std::move(group));
             groupKeys.push_back(item.key);
         }
@@ -302,6 +307,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
             group.mesh = *item.mesh;
             group.material = item.renderer->drawCache.material;
             group.transparent = true;
+            group.receivesShadows = item.renderer->drawCache.receivesShadows;
             group.sortDepth = item.depth;
             groupList.push_back(std::move(group));
             lastKey = item.key;
@@ -327,7 +333,7 @@ void DrawQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::ma
         data.model = cache.model;
         data.normal = cache.normal;
         data.color = {color.r, color.g, color.b, color.a};
-        data.params = glm::vec4(PoseRows(cache, time), item.renderer->receiveShadows ? 1.0f : 0.0f);
+        data.params = glm::vec4(PoseRows(cache, time), 0.0f);
     };
     for (const Visible& item : visible) {
         write(item, cursor[groupOfKey[item.key]]++);

@@ -16,16 +16,17 @@ class MeshFilter;
 class MeshRenderer;
 class Texture;
 
-// Visible renderers grouped into instanced draws: one group per mesh, shader and texture set, so
-// objects that differ only in colour or animation timing share a draw call. Each renderer keeps its
-// group key and world-space figures, refreshed only when its filter, mesh, material or transform
-// changes; the buffers are reused from pass to pass.
+// Visible renderers grouped into instanced draws: one group per mesh, shader, texture set and
+// shadow receiving, so objects that differ only in colour or animation timing share a draw call.
+// Each renderer keeps its group key and world-space figures, refreshed only when its filter, mesh,
+// material or transform changes; the buffers are reused from pass to pass.
 class DrawQueue {
 public:
     struct Group {
         std::shared_ptr<const Mesh> mesh;
         const Material* material = nullptr;  // the first member's; supplies shader, textures, vectors
         bool transparent = false;
+        bool receivesShadows = true;
         size_t firstInstance = 0;
         size_t instanceCount = 0;
         float sortDepth = 0.0f;  // clip depth of a transparent run; they draw far to near
@@ -47,6 +48,7 @@ public:
         const Texture* positionTexture = nullptr;
         const Texture* normalTexture = nullptr;
         bool transparent = false;
+        bool receivesShadows = true;
         // The baked clip: its start time and the length of one pass (negative: the clock stands at the
         // phase in clipStart), its rows of the pose texture (0: all), and whether a one-shot holds its end.
         float clipStart = 0.0f, clipLength = 0.0f;

@@ -9,7 +9,7 @@ struct InstanceData {
     glm::mat4 model;
     glm::mat3 normal;
     glm::vec4 color;
-    glm::vec4 params;  // the two baked pose rows shown and their blend; receives shadows
+    glm::vec4 params;  // the two baked pose rows shown and their blend (w unused)
 };
 
 }  // namespace Engine

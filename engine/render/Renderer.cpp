@@ -25,8 +25,21 @@ namespace Engine {
 namespace {
 
 constexpr const char* kAnimated = "#define VERTEX_ANIMATION 1\n";
-constexpr const char* kPlain = "#define UNTEXTURED 1\n";
-constexpr const char* kAnimatedPlain = "#define VERTEX_ANIMATION 1\n#define UNTEXTURED 1\n";
+
+// The lit programs, one per mix of the three switches (see LitIndex).
+std::string LitName(int index) {
+    return std::string(index & 1 ? "VertexAnimation" : "Standard") + (index & 2 ? "" : "Plain") +
+           (index & 4 ? "" : "Unshadowed");
+}
+
+std::string LitDefines(int index) {
+    return std::string(index & 1 ? "#define VERTEX_ANIMATION 1\n" : "") +
+           (index & 2 ? "" : "#define UNTEXTURED 1\n") + (index & 4 ? "" : "#define UNSHADOWED 1\n");
+}
+
+int LitIndex(bool animated, bool textured, bool shadowed) {
+    return (animated ? 1 : 0) | (textured ? 2 : 0) | (shadowed ? 4 : 0);
+}
 
 std::string HeaderFor(bool gles) {
     if (gles) {
@@ -88,14 +101,6 @@ Renderer::Renderer(RendererOptions options)
     : settings(options),
       gles(!epoxy_is_desktop_gl()),
       header(HeaderFor(gles)),
-      lit("Standard", header, "", ShaderSources::litVertex, ShaderSources::litFragment,
-          ShaderSources::instanceVertex),
-      litAnimated("VertexAnimation", header, kAnimated, ShaderSources::litVertex, ShaderSources::litFragment,
-                  ShaderSources::instanceVertex),
-      litPlain("StandardPlain", header, kPlain, ShaderSources::litVertex, ShaderSources::litFragment,
-               ShaderSources::instanceVertex),
-      litAnimatedPlain("VertexAnimationPlain", header, kAnimatedPlain, ShaderSources::litVertex,
-                       ShaderSources::litFragment, ShaderSources::instanceVertex),
       shadow("Shadow", header, "", ShaderSources::shadowVertex, ShaderSources::shadowFragment,
              ShaderSources::instanceVertex),
       shadowAnimated("ShadowVertexAnimation", header, kAnimated, ShaderSources::shadowVertex,
@@ -113,6 +118,11 @@ Renderer::Renderer(RendererOptions options)
                                             {2, 2, offsetof(EffectVertex, uv)},
                                             {3, 4, offsetof(EffectVertex, color)}}),
       softDot(MakeSoftDot()) {
+    for (size_t i = 0; i < litPrograms.size(); ++i) {
+        litPrograms[i] =
+            std::make_unique<GlProgram>(LitName(int(i)), header, LitDefines(int(i)), ShaderSources::litVertex,
+                                        ShaderSources::litFragment, ShaderSources::instanceVertex);
+    }
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, settings.shadowMapSize, settings.shadowMapSize, 0,
@@ -246,19 +256,20 @@ void Renderer::RenderShadows(Camera& camera, const glm::vec3& lightDirection) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-GlProgram& Renderer::ProgramFor(const std::string& shaderName, bool textured, bool& isLit, bool& animated) {
+GlProgram& Renderer::ProgramFor(const std::string& shaderName, bool textured, bool shadowed, bool& isLit,
+                                bool& animated) {
     isLit = true;
     animated = false;
     if (shaderName == "Standard") {
-        return textured ? lit : litPlain;
+        return *litPrograms[LitIndex(false, textured, shadowed)];
     }
     if (shaderName == "Unlit") {
         isLit = false;
-        return textured ? lit : litPlain;
+        return *litPrograms[LitIndex(false, textured, false)];
     }
     if (shaderName == "VertexAnimation") {
         animated = true;
-        return textured ? litAnimated : litAnimatedPlain;
+        return *litPrograms[LitIndex(true, textured, shadowed)];
     }
     if (reportedShaders.insert(shaderName).second) {
         Log::Error("Unknown shader " + shaderName + ", drawing it magenta");
@@ -296,7 +307,10 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         const GpuResources::GpuMesh& mesh = gpu.Mesh(group.mesh);
         bool isLit = true, animated = false;
         const bool textured = group.material->mainTexture != nullptr;
-        GlProgram* program = &ProgramFor(group.material->shader, textured, isLit, animated);
+        // Surfaces that take no shadow skip the shadow-map read, which a software rasteriser pays
+        // for on every pixel whatever the outcome.
+        const bool shadowed = group.receivesShadows && shadowStrength > 0.0f;
+        GlProgram* program = &ProgramFor(group.material->shader, textured, shadowed, isLit, animated);
         if (shadowPass) {
             program = animated ? &shadowAnimated : &shadow;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -54,8 +55,10 @@ public:
     bool isGles() const { return gles; }
 
 private:
-    // `textured`: the material has a texture; a plain one skips the read.
-    GlProgram& ProgramFor(const std::string& shaderName, bool textured, bool& lit, bool& animated);
+    // `textured`: the material has a texture; a plain one skips the read. `shadowed`: it reads the
+    // shadow map.
+    GlProgram& ProgramFor(const std::string& shaderName, bool textured, bool shadowed, bool& lit,
+                          bool& animated);
     void RenderShadows(Camera& camera, const glm::vec3& lightDirection);
     void DrawGroups(const DrawQueue& queue, bool shadowPass, const glm::mat4& viewProj);
     void SetLitUniforms(GlProgram& program, bool lit);
@@ -67,8 +70,8 @@ private:
     bool gles = false;
     std::string header;
     GpuResources gpu;
-    GlProgram lit, litAnimated, litPlain, litAnimatedPlain, shadow, shadowAnimated, effect, post,
-        postUngraded, placeholder;
+    GlProgram shadow, shadowAnimated, effect, post, postUngraded, placeholder;
+    std::array<std::unique_ptr<GlProgram>, 8> litPrograms;
     UIRenderer uiRenderer;
     DecalRenderer decalRenderer;
     StreamVertexArray effectVertices;

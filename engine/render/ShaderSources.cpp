@@ -8,7 +8,7 @@ layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
-// x, y: the two rows of the baked pose shown, z: how far between them, w: receives shadows.
+// x, y: the two rows of the baked pose shown, z: how far between them.
 layout(location = 12) in vec4 iParams;
 uniform mat4 uViewProj;
 
@@ -46,12 +46,14 @@ uniform sampler2D _NormTex;
 
 // The rasteriser shades vertices on one thread and pixels on all, so what can wait for the pixel
 // (normalising, the shadow-map position) does, and the outputs stay few: a plain material
-// (UNTEXTURED) has no UV to pass.
-out vec4 vNormal;  // w: receives shadows
+// (UNTEXTURED) has no UV to pass. Colours are flat: every mesh keeps one colour a triangle (a
+// merged or baked figure one per part), and a flat output costs the triangle set-up and every
+// pixel no interpolation.
+out vec3 vNormal;
 #ifndef UNTEXTURED
 out vec2 vUV;
 #endif
-out vec4 vColor;
+flat out vec4 vColor;
 out vec3 vWorld;
 
 void main() {
@@ -59,12 +61,12 @@ void main() {
     vec3 normal = aNormal;
 #ifdef VERTEX_ANIMATION
     position = mix(BakedPosition(iParams.x), BakedPosition(iParams.y), iParams.z);
-    vec3 n0 = texelFetch(_NormTex, BakedTexel(iParams.x), 0).rgb;
-    vec3 n1 = texelFetch(_NormTex, BakedTexel(iParams.y), 0).rgb;
-    normal = mix(n0, n1, iParams.z) * 2.0 - 1.0;
+    // The nearer pose's normal: shading a frame apart shows nowhere, and it saves a texture read a
+    // vertex on the one thread that shades them.
+    normal = texelFetch(_NormTex, BakedTexel(iParams.z < 0.5 ? iParams.x : iParams.y), 0).rgb * 2.0 - 1.0;
 #endif
     vec4 world = InstanceModel() * vec4(position, 1.0);
-    vNormal = vec4(mat3(iNormal0, iNormal1, iNormal2) * normal, iParams.w);
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * normal;
 #ifndef UNTEXTURED
     vUV = aUV;
 #endif
@@ -75,26 +77,29 @@ void main() {
 )";
 
 const char* const litFragment = R"(
-in vec4 vNormal;
+in vec3 vNormal;
 #ifndef UNTEXTURED
 in vec2 vUV;
 uniform sampler2D uMainTex;
 #endif
-in vec4 vColor;
+flat in vec4 vColor;
 in vec3 vWorld;
 
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uLightViewProj;
-uniform float uShadowNormalOffset;
 uniform vec3 uLightDir;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uShadowStrength;
-uniform vec3 uCameraPosition;
-uniform vec2 uShadowFade;  // distance where shadows start to fade, and where they are gone
 uniform float uLit;
 
 layout(location = 0) out vec4 fragColor;
+
+// UNSHADOWED: for surfaces that receive no shadow, or a scene with none.
+#ifndef UNSHADOWED
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProj;
+uniform float uShadowNormalOffset;
+uniform float uShadowStrength;
+uniform vec3 uCameraPosition;
+uniform vec2 uShadowFade;  // distance where shadows start to fade, and where they are gone
 
 float ShadowFactor(vec3 normal) {
     // Offsetting along the normal keeps lit faces free of shadow acne without peter-panning.
@@ -109,8 +114,9 @@ float ShadowFactor(vec3 normal) {
     float lit = texture(uShadowMap, coord);
     float distanceToCamera = length(vWorld - uCameraPosition);
     float fade = clamp((distanceToCamera - uShadowFade.x) / max(uShadowFade.y - uShadowFade.x, 0.001), 0.0, 1.0);
-    return mix(1.0, mix(1.0, lit, uShadowStrength), (1.0 - fade) * vNormal.w);
+    return mix(1.0, mix(1.0, lit, uShadowStrength), 1.0 - fade);
 }
+#endif
 
 void main() {
 #ifdef UNTEXTURED
@@ -124,7 +130,11 @@ void main() {
     }
     vec3 normal = normalize(vNormal.xyz);
     float diffuse = max(dot(normal, uLightDir), 0.0);
+#ifdef UNSHADOWED
+    float shadow = 1.0;
+#else
     float shadow = diffuse > 0.0 ? ShadowFactor(normal) : 1.0;
+#endif
     vec3 light = uAmbient + uLightColor * diffuse * shadow;
     fragColor = vec4(base.rgb * light, base.a);
 }

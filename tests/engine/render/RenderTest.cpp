@@ -123,6 +123,32 @@ TEST_F(RenderTest, DemoSceneIsLitShadowedAndOverlaid) {
     Engine::Log::SetSink(previous);
 }
 
+// Ground that takes no shadow stays as bright under a floating box's shadow as in the open; ground
+// that takes one darkens there, and switching back and forth shows at once.
+TEST_F(RenderTest, OnlyGroundThatTakesShadowsShowsThem) {
+    DemoScene::Build();
+    const glm::vec3 caster(3.0f, 2.0f, -5.0f);
+    Shape(Engine::PrimitiveKind::Box, caster).transform().SetLocalScale(glm::vec3(0.5f));
+    auto* ground = Engine::GameObject::Find("Ground")->GetComponent<Engine::MeshRenderer>();
+    const Engine::Camera* camera = Engine::Camera::main();
+    const glm::vec3 sunward = Engine::GameObject::Find("Sun")->transform().forward();
+    const glm::vec3 shaded = camera->WorldToScreenPoint(caster + sunward * (caster.y / -sunward.y));
+    const glm::vec3 open = camera->WorldToScreenPoint({-1.0f, 0.0f, -6.0f});
+    for (const bool receives : {true, false, true}) {
+        ground->receiveShadows = receives;
+        // Two frames, so the buffer read back is one drawn with the new setting.
+        RunFrames(2);
+        const Engine::Image frame = graphics->CaptureFrame();
+        const float ratio = Brightness(frame.GetPixel(int(shaded.x), int(shaded.y))) /
+                            Brightness(frame.GetPixel(int(open.x), int(open.y)));
+        if (receives) {
+            EXPECT_LT(ratio, 0.85f);
+        } else {
+            EXPECT_NEAR(ratio, 1.0f, 0.03f);
+        }
+    }
+}
+
 TEST_F(RenderTest, SameMeshObjectsShareOneDrawCallPerPass) {
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Camera");
     cameraObject.transform().SetPosition({0, 20, -20});
