@@ -83,6 +83,10 @@ struct Candidates : BroadphaseCallback {
 using RayCandidates = Candidates<btBroadphaseRayCallback>;
 using BoxCandidates = Candidates<btBroadphaseAabbCallback>;
 
+glm::vec3 UnitOf(const glm::vec3& direction) {
+    return direction / glm::length(direction);
+}
+
 bool BoxesTouch(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
     return a.m_aabbMin.x() <= b.m_aabbMax.x() && b.m_aabbMin.x() <= a.m_aabbMax.x() &&
            a.m_aabbMin.y() <= b.m_aabbMax.y() && b.m_aabbMin.y() <= a.m_aabbMax.y() &&
@@ -286,12 +290,15 @@ void PhysicsWorld::Reshape(Collider& collider) {
 
 void PhysicsWorld::UpdateProxy(Collider& collider, bool force) {
     btCollisionObject& object = *collider.bulletObject;
-    btTransform pose(BulletMath::ToBullet(collider.syncedRotation),
-                     BulletMath::ToBullet(collider.WorldCentre()));
-    object.setWorldTransform(pose);
-    if (collider.drivesBody) {
-        object.setInterpolationWorldTransform(pose);
-        return;
+    // Bullet reads a pose only in its narrowphase, which never sees a trigger that no body drives.
+    if (!collider.trigger || collider.drivesBody) {
+        btTransform pose(BulletMath::ToBullet(collider.syncedRotation),
+                         BulletMath::ToBullet(collider.WorldCentre()));
+        object.setWorldTransform(pose);
+        if (collider.drivesBody) {
+            object.setInterpolationWorldTransform(pose);
+            return;
+        }
     }
     // The broadphase box is fattened so that walking a few steps does not touch the tree; queries and
     // trigger pairs test the exact shape anyway.
@@ -382,6 +389,8 @@ void PhysicsWorld::FindPartners(const btBroadphaseProxy& seeker, uint32_t layers
     found.clear();
     Partners collect(found, seeker, layers);
     broadphase->aabbTest(seeker.m_aabbMin, seeker.m_aabbMax, collect);
+    // Events and solver pairs go out in collider order, whatever the tree's layout.
+    SortById(found);
 }
 
 // The pairs Bullet's solver needs: a dynamic body against a solid. Two bodies pair once, from the
@@ -581,13 +590,16 @@ void PhysicsWorld::Deliver() {
     }
 }
 
+bool PhysicsWorld::Castable(const glm::vec3& direction, float maxDistance) {
+    return glm::length(direction) > 1e-8f && maxDistance > 0 && !std::isnan(maxDistance);
+}
+
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, uint32_t layerMask, bool hitTriggers) {
-    const float length = glm::length(direction);
-    if (!(length > 1e-8f) || !(maxDistance > 0) || std::isnan(maxDistance)) {
+    if (!Castable(direction, maxDistance)) {
         return std::nullopt;
     }
-    const glm::vec3 unit = direction / length;
+    const glm::vec3 unit = UnitOf(direction);
     // Far enough for any board, and finite for the broadphase.
     const float reach = std::min(maxDistance, 1e5f);
     const glm::vec3 end = origin + unit * reach;
@@ -602,10 +614,57 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
         broadphase->rayTest(BulletMath::ToBullet(origin), BulletMath::ToBullet(end), collect);
     }
     SortById(candidates);
+    return NearestAmong(candidates, origin, unit, reach, hitTriggers, false);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastAmong(const std::vector<Collider*>& among,
+                                                     const glm::vec3& origin, const glm::vec3& direction,
+                                                     float maxDistance, bool hitTriggers) {
+    if (!Castable(direction, maxDistance)) {
+        return std::nullopt;
+    }
+    return NearestAmong(among, origin, UnitOf(direction), std::min(maxDistance, 1e5f), hitTriggers, true);
+}
+
+namespace {
+// Whether the ray from `origin` along `unit` passes through the box within `reach`; the box is widened
+// a little so that a hit on the shape's very edge is never thrown away.
+bool RayNearBox(const glm::vec3& origin, const glm::vec3& unit, float reach, glm::vec3 low, glm::vec3 high) {
+    constexpr float slack = 1e-3f;
+    low -= slack;
+    high += slack;
+    float enter = 0.0f, leave = reach;
+    for (int i = 0; i < 3; ++i) {
+        if (unit[i] == 0.0f) {
+            if (origin[i] < low[i] || origin[i] > high[i]) {
+                return false;
+            }
+            continue;
+        }
+        const float inverse = 1.0f / unit[i];
+        float near = (low[i] - origin[i]) * inverse, far = (high[i] - origin[i]) * inverse;
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::NearestAmong(const std::vector<Collider*>& among,
+                                                     const glm::vec3& origin, const glm::vec3& unit,
+                                                     float reach, bool hitTriggers, bool boundsFirst) {
     std::optional<RaycastHit> best;
     float bestDistance = reach;
-    for (Collider* collider : candidates) {
-        if ((collider->trigger && !hitTriggers) || !Present(collider)) {
+    for (Collider* collider : among) {
+        if ((collider->trigger && !hitTriggers) || !Present(collider) ||
+            (boundsFirst &&
+             !RayNearBox(origin, unit, bestDistance, collider->shape.boundsMin, collider->shape.boundsMax))) {
             continue;
         }
         if (auto hit = collider->shape.Raycast(origin, unit, bestDistance)) {
@@ -614,22 +673,29 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
         }
     }
     if (PhysicsDebug::enabled && rays.size() < maxDebugRays) {
-        rays.push_back({origin, best ? best->point : end, best.has_value()});
+        rays.push_back({origin, best ? best->point : origin + unit * reach, best.has_value()});
     }
     return best;
+}
+
+void PhysicsWorld::GatherInBox(const glm::vec3& low, const glm::vec3& high, uint32_t layerMask,
+                               std::vector<Collider*>& found) {
+    found.clear();
+    if (colliders.empty()) {
+        return;
+    }
+    BoxCandidates collect(found, layerMask);
+    broadphase->aabbTest(BulletMath::ToBullet(low), BulletMath::ToBullet(high), collect);
+    SortById(found);
 }
 
 void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, uint32_t layerMask, bool hitTriggers,
                                  std::vector<Collider*>& results) {
     results.clear();
-    if (!(radius >= 0) || colliders.empty()) {
+    if (!(radius >= 0)) {
         return;
     }
-    candidates.clear();
-    BoxCandidates collect(candidates, layerMask);
-    broadphase->aabbTest(BulletMath::ToBullet(centre - glm::vec3(radius)),
-                         BulletMath::ToBullet(centre + glm::vec3(radius)), collect);
-    SortById(candidates);
+    GatherInBox(centre - glm::vec3(radius), centre + glm::vec3(radius), layerMask, candidates);
     // At most one growth, and none once the caller's list has held a crowd this size.
     results.reserve(candidates.size());
     for (Collider* collider : candidates) {

@@ -54,6 +54,13 @@ public:
                                       uint32_t layerMask, bool hitTriggers);
     void OverlapSphere(const glm::vec3& centre, float radius, uint32_t layerMask, bool hitTriggers,
                        std::vector<Collider*>& results);
+    // Colliders on the mask whose broadphase boxes touch the box, in collider order: every collider a
+    // ray inside that box can hit.
+    void GatherInBox(const glm::vec3& low, const glm::vec3& high, uint32_t layerMask,
+                     std::vector<Collider*>& found);
+    // A ray tested against gathered candidates only; what Raycast finds when they hold all it could hit.
+    std::optional<RaycastHit> RaycastAmong(const std::vector<Collider*>& among, const glm::vec3& origin,
+                                           const glm::vec3& direction, float maxDistance, bool hitTriggers);
 
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     size_t colliderCount() const { return colliders.size(); }
@@ -87,6 +94,12 @@ private:
     void Deliver();
     bool Present(const Collider* collider) const;
     static void SortById(std::vector<Collider*>& found);
+    // The exact tests of a ray with a unit direction against candidates in collider order.
+    std::optional<RaycastHit> NearestAmong(const std::vector<Collider*>& among, const glm::vec3& origin,
+                                           const glm::vec3& unit, float reach, bool hitTriggers,
+                                           bool boundsFirst);
+    // Nothing to cast: a zero direction, or a reach that is not positive.
+    static bool Castable(const glm::vec3& direction, float maxDistance);
 
     enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
     struct Event {

@@ -10,7 +10,7 @@ namespace Project {
 class EnemyView;
 
 // The live enemies of a battle, counted per one-tile cell. Units ask it whether anything can be in
-// reach before they cast their rays, so an empty search costs a few cell reads.
+// reach before they cast their rays, so an empty search costs four cell reads.
 class EnemyGrid {
 public:
     void Add(EnemyView& enemy);
@@ -25,7 +25,10 @@ private:
     void Count();
 
     std::vector<PooledRef<EnemyView>> enemies;
-    std::vector<int> cells;
+    std::vector<glm::ivec2> enemyCells;
+    // Counts summed over every cell up to and including it, one row and column of zeros in front, so
+    // a search of any reach reads four of them.
+    std::vector<int> sums;
     glm::ivec2 origin{0};
     glm::ivec2 extent{0};
     float countedAt = -1.0f;

@@ -8,7 +8,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/resources/FieldReader.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/GameObject.h"
@@ -290,12 +289,16 @@ void TowerView::FindEnemy() {
     if (!attributes.canIgnoreWall) {
         mask |= Engine::LayerMask::Bit(Engine::Layers::Wall);
     }
+    // Every ray runs flat at one height and ends within reach: a thin box holds them all.
+    const glm::vec3 span(rayStart + attributes.radius + 0.1f, 0.1f, rayStart + attributes.radius + 0.1f);
+    const glm::vec3 middle = position + glm::vec3(0.0f, rayHeight, 0.0f);
+    searchRays.Gather(middle - span, middle + span, mask);
     for (int sector = 0; sector < rayCount; ++sector) {
         const float angle =
             glm::radians(static_cast<float>(sector) * 30.0f + OutcomeRandom::Range(0.0f, 30.0f));
         const glm::vec3 direction(std::cos(angle), 0.0f, std::sin(angle));
         const glm::vec3 origin = position + rayStart * direction + glm::vec3(0.0f, rayHeight, 0.0f);
-        const auto hit = Engine::Physics::Raycast(origin, direction, attributes.radius, mask);
+        const auto hit = searchRays.Raycast(origin, direction, attributes.radius);
         if (!hit) {
             continue;
         }
