@@ -83,10 +83,6 @@ struct Candidates : BroadphaseCallback {
 using RayCandidates = Candidates<btBroadphaseRayCallback>;
 using BoxCandidates = Candidates<btBroadphaseAabbCallback>;
 
-glm::vec3 UnitOf(const glm::vec3& direction) {
-    return direction / glm::length(direction);
-}
-
 bool BoxesTouch(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
     return a.m_aabbMin.x() <= b.m_aabbMax.x() && b.m_aabbMin.x() <= a.m_aabbMax.x() &&
            a.m_aabbMin.y() <= b.m_aabbMax.y() && b.m_aabbMin.y() <= a.m_aabbMax.y() &&
@@ -447,10 +443,11 @@ void PhysicsWorld::FindTriggerPairs() {
             first->partnersFoundAt = changeClock;
             first->partnersLayers = layers;
         }
+        const bool firstHeard = first->Heard();
         for (Collider* second : first->partners) {
             // Two triggers find each other: the pair is taken from the one with the lower id.
-            if ((second->trigger && second->id < first->id) || !Present(second) ||
-                !TriggerPairOverlaps(*first, *second)) {
+            if ((second->trigger && second->id < first->id) || (!firstHeard && !second->Heard()) ||
+                !Present(second) || !TriggerPairOverlaps(*first, *second)) {
                 continue;
             }
             const uint64_t key = PairKey(first->id, second->id);
@@ -590,16 +587,13 @@ void PhysicsWorld::Deliver() {
     }
 }
 
-bool PhysicsWorld::Castable(const glm::vec3& direction, float maxDistance) {
-    return glm::length(direction) > 1e-8f && maxDistance > 0 && !std::isnan(maxDistance);
-}
-
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, uint32_t layerMask, bool hitTriggers) {
-    if (!Castable(direction, maxDistance)) {
+    const float length = glm::length(direction);
+    if (!(length > 1e-8f) || !(maxDistance > 0) || std::isnan(maxDistance)) {
         return std::nullopt;
     }
-    const glm::vec3 unit = UnitOf(direction);
+    const glm::vec3 unit = direction / length;
     // Far enough for any board, and finite for the broadphase.
     const float reach = std::min(maxDistance, 1e5f);
     const glm::vec3 end = origin + unit * reach;
@@ -614,57 +608,26 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
         broadphase->rayTest(BulletMath::ToBullet(origin), BulletMath::ToBullet(end), collect);
     }
     SortById(candidates);
-    return NearestAmong(candidates, origin, unit, reach, hitTriggers, false);
+    return NearestAmong(candidates, origin, unit, reach, hitTriggers);
 }
 
-std::optional<RaycastHit> PhysicsWorld::RaycastAmong(const std::vector<Collider*>& among,
-                                                     const glm::vec3& origin, const glm::vec3& direction,
-                                                     float maxDistance, bool hitTriggers) {
-    if (!Castable(direction, maxDistance)) {
-        return std::nullopt;
-    }
-    return NearestAmong(among, origin, UnitOf(direction), std::min(maxDistance, 1e5f), hitTriggers, true);
+bool PhysicsWorld::Hittable(const Collider* collider, bool hitTriggers) const {
+    return (!collider->trigger || hitTriggers) && Present(collider);
 }
 
-namespace {
-// Whether the ray from `origin` along `unit` passes through the box within `reach`; the box is widened
-// a little so that a hit on the shape's very edge is never thrown away.
-bool RayNearBox(const glm::vec3& origin, const glm::vec3& unit, float reach, glm::vec3 low, glm::vec3 high) {
-    constexpr float slack = 1e-3f;
-    low -= slack;
-    high += slack;
-    float enter = 0.0f, leave = reach;
-    for (int i = 0; i < 3; ++i) {
-        if (unit[i] == 0.0f) {
-            if (origin[i] < low[i] || origin[i] > high[i]) {
-                return false;
-            }
-            continue;
-        }
-        const float inverse = 1.0f / unit[i];
-        float near = (low[i] - origin[i]) * inverse, far = (high[i] - origin[i]) * inverse;
-        if (near > far) {
-            std::swap(near, far);
-        }
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) {
-            return false;
-        }
+void PhysicsWorld::NoteRay(const glm::vec3& from, const glm::vec3& to, bool hit) {
+    if (PhysicsDebug::enabled && rays.size() < maxDebugRays) {
+        rays.push_back({from, to, hit});
     }
-    return true;
 }
-}  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::NearestAmong(const std::vector<Collider*>& among,
                                                      const glm::vec3& origin, const glm::vec3& unit,
-                                                     float reach, bool hitTriggers, bool boundsFirst) {
+                                                     float reach, bool hitTriggers) {
     std::optional<RaycastHit> best;
     float bestDistance = reach;
     for (Collider* collider : among) {
-        if ((collider->trigger && !hitTriggers) || !Present(collider) ||
-            (boundsFirst &&
-             !RayNearBox(origin, unit, bestDistance, collider->shape.boundsMin, collider->shape.boundsMax))) {
+        if (!Hittable(collider, hitTriggers)) {
             continue;
         }
         if (auto hit = collider->shape.Raycast(origin, unit, bestDistance)) {
@@ -672,9 +635,7 @@ std::optional<RaycastHit> PhysicsWorld::NearestAmong(const std::vector<Collider*
             best = RaycastHit{collider, origin + unit * hit->distance, hit->normal, hit->distance};
         }
     }
-    if (PhysicsDebug::enabled && rays.size() < maxDebugRays) {
-        rays.push_back({origin, best ? best->point : origin + unit * reach, best.has_value()});
-    }
+    NoteRay(origin, best ? best->point : origin + unit * reach, best.has_value());
     return best;
 }
 

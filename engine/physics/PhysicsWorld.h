@@ -58,9 +58,6 @@ public:
     // ray inside that box can hit.
     void GatherInBox(const glm::vec3& low, const glm::vec3& high, uint32_t layerMask,
                      std::vector<Collider*>& found);
-    // A ray tested against gathered candidates only; what Raycast finds when they hold all it could hit.
-    std::optional<RaycastHit> RaycastAmong(const std::vector<Collider*>& among, const glm::vec3& origin,
-                                           const glm::vec3& direction, float maxDistance, bool hitTriggers);
 
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     size_t colliderCount() const { return colliders.size(); }
@@ -75,6 +72,7 @@ public:
 
 private:
     friend class Collider;
+    friend class RayBundle;
     friend class Rigidbody;
 
     PhysicsWorld();
@@ -96,10 +94,11 @@ private:
     static void SortById(std::vector<Collider*>& found);
     // The exact tests of a ray with a unit direction against candidates in collider order.
     std::optional<RaycastHit> NearestAmong(const std::vector<Collider*>& among, const glm::vec3& origin,
-                                           const glm::vec3& unit, float reach, bool hitTriggers,
-                                           bool boundsFirst);
-    // Nothing to cast: a zero direction, or a reach that is not positive.
-    static bool Castable(const glm::vec3& direction, float maxDistance);
+                                           const glm::vec3& unit, float reach, bool hitTriggers);
+    // Whether a query may hit the collider at all: in the world, and a trigger only when asked.
+    bool Hittable(const Collider* collider, bool hitTriggers) const;
+    // Kept for the debug view.
+    void NoteRay(const glm::vec3& from, const glm::vec3& to, bool hit);
 
     enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
     struct Event {
