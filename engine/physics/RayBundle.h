@@ -24,9 +24,11 @@ public:
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                       float maxDistance) const;
 
-private:
-    // Beyond this many candidates a ray through the broadphase tree tests fewer boxes.
+    // Beyond this many candidates a ray through the broadphase tree tests fewer boxes; a caller that
+    // expects more casts single rays and spares itself the gathering.
     static constexpr size_t mostCandidates = 128;
+
+private:
     struct Candidate {
         glm::vec3 low, high;
         Collider* collider;

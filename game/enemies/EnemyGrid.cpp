@@ -73,21 +73,21 @@ void EnemyGrid::Count() {
     }
 }
 
-bool EnemyGrid::AnyWithin(glm::vec3 point, float radius) {
+int EnemyGrid::CountWithin(glm::vec3 point, float radius) {
     Count();
     if (extent.x == 0) {
-        return false;
+        return 0;
     }
     const int reach = static_cast<int>(std::ceil(radius / GameDefinitons::scale)) + marginCells;
     const glm::ivec2 centre = CellOf(point) - origin;
     const glm::ivec2 low = glm::max(centre - reach, glm::ivec2(0));
     const glm::ivec2 high = glm::min(centre + reach, extent - 1);
     if (low.x > high.x || low.y > high.y) {
-        return false;
+        return 0;
     }
     const auto row = static_cast<size_t>(extent.x) + 1;
     const auto at = [&](int x, int y) { return sums[static_cast<size_t>(y) * row + static_cast<size_t>(x)]; };
-    return at(high.x + 1, high.y + 1) - at(low.x, high.y + 1) - at(high.x + 1, low.y) + at(low.x, low.y) > 0;
+    return at(high.x + 1, high.y + 1) - at(low.x, high.y + 1) - at(high.x + 1, low.y) + at(low.x, low.y);
 }
 
 }  // namespace Project

@@ -14,9 +14,9 @@ class EnemyView;
 class EnemyGrid {
 public:
     void Add(EnemyView& enemy);
-    // Conservative: true whenever a live enemy may stand within `radius` of `point` (it keeps a margin
-    // for enemies that moved since the cells were counted).
-    bool AnyWithin(glm::vec3 point, float radius);
+    // Conservative: at least as many as the live enemies that may stand within `radius` of `point` (it
+    // keeps a margin for enemies that moved since the cells were counted).
+    int CountWithin(glm::vec3 point, float radius);
     // The live enemies, in spawn order; stale entries are dropped on the next count.
     const std::vector<PooledRef<EnemyView>>& Enemies();
     void Clear();
