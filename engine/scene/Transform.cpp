@@ -131,7 +131,7 @@ glm::vec3 Transform::eulerAngles() const {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    if (const Transform* up = parent()) {
+    if (const Transform* up = PosedParent()) {
         return up->lossyScale() * localScaleValue;
     }
     return localScaleValue;
