@@ -2,6 +2,14 @@
 
 namespace Engine {
 
+// A refitted box goes back in a few levels above where it was: a walker moves a little each time,
+// and a crowd on one road makes a search from the root long.
+ColliderBroadphase::ColliderBroadphase() {
+    for (btDbvt& tree : m_sets) {
+        tree.m_lkhd = 4;
+    }
+}
+
 // Bullet skips its pair search on a deferred broadphase and does everything else the same.
 btBroadphaseProxy* ColliderBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
                                                    int shapeType, void* userPointer, int collisionFilterGroup,

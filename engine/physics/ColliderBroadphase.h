@@ -15,6 +15,8 @@ namespace Engine {
 // collider, so their layout decides nothing.
 class ColliderBroadphase : public btDbvtBroadphase {
 public:
+    ColliderBroadphase();
+
     std::function<void()> findPairs;
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
