@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -68,6 +70,17 @@ glm::vec3 Collider::ClosestPoint(const glm::vec3& point) const {
 
 Rigidbody* Collider::attachedRigidbody() const {
     return GetComponent<Rigidbody>();
+}
+
+bool Collider::Heard() {
+    const GameObject& object = gameObject();
+    if (!heardKnown || heardRevision != object.componentRevision()) {
+        heard = std::any_of(object.components().begin(), object.components().end(),
+                            [](const auto& component) { return component->HearsContacts(); });
+        heardRevision = object.componentRevision();
+        heardKnown = true;
+    }
+    return heard;
 }
 
 uint64_t Collider::LatestShapeVersion() {

@@ -63,6 +63,9 @@ private:
     // The newest shape version handed out so far.
     static uint64_t LatestShapeVersion();
     glm::vec3 WorldCentre() const { return syncedPosition + syncedRotation * (centerValue * syncedScale); }
+    // Whether a component on the object takes trigger or collision calls: a trigger pair that
+    // neither side hears is neither tested nor sent.
+    bool Heard();
     void RebuildShape();
 
     bool trigger = false;
@@ -86,6 +89,10 @@ private:
     std::vector<Collider*> partners;
     uint64_t partnersFoundAt = 0;
     uint32_t partnersLayers = 0;
+    // Heard() as of the object's component revision it was worked out at.
+    bool heard = false;
+    bool heardKnown = false;
+    uint32_t heardRevision = 0;
 };
 
 }  // namespace Engine

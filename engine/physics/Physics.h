@@ -44,7 +44,7 @@ public:
     static bool GetIgnoreLayerCollision(int first, int second);
     static void SyncTransforms();
 
-private:
+    // Whether a query asking `triggers` hits trigger colliders.
     static bool HitsTriggers(QueryTriggerInteraction triggers);
 };
 

@@ -286,12 +286,15 @@ void PhysicsWorld::Reshape(Collider& collider) {
 
 void PhysicsWorld::UpdateProxy(Collider& collider, bool force) {
     btCollisionObject& object = *collider.bulletObject;
-    btTransform pose(BulletMath::ToBullet(collider.syncedRotation),
-                     BulletMath::ToBullet(collider.WorldCentre()));
-    object.setWorldTransform(pose);
-    if (collider.drivesBody) {
-        object.setInterpolationWorldTransform(pose);
-        return;
+    // Bullet reads a pose only in its narrowphase, which never sees a trigger that no body drives.
+    if (!collider.trigger || collider.drivesBody) {
+        btTransform pose(BulletMath::ToBullet(collider.syncedRotation),
+                         BulletMath::ToBullet(collider.WorldCentre()));
+        object.setWorldTransform(pose);
+        if (collider.drivesBody) {
+            object.setInterpolationWorldTransform(pose);
+            return;
+        }
     }
     // The broadphase box is fattened so that walking a few steps does not touch the tree; queries and
     // trigger pairs test the exact shape anyway.
@@ -382,6 +385,8 @@ void PhysicsWorld::FindPartners(const btBroadphaseProxy& seeker, uint32_t layers
     found.clear();
     Partners collect(found, seeker, layers);
     broadphase->aabbTest(seeker.m_aabbMin, seeker.m_aabbMax, collect);
+    // Events and solver pairs go out in collider order, whatever the tree's layout.
+    SortById(found);
 }
 
 // The pairs Bullet's solver needs: a dynamic body against a solid. Two bodies pair once, from the
@@ -438,10 +443,11 @@ void PhysicsWorld::FindTriggerPairs() {
             first->partnersFoundAt = changeClock;
             first->partnersLayers = layers;
         }
+        const bool firstHeard = first->Heard();
         for (Collider* second : first->partners) {
             // Two triggers find each other: the pair is taken from the one with the lower id.
-            if ((second->trigger && second->id < first->id) || !Present(second) ||
-                !TriggerPairOverlaps(*first, *second)) {
+            if ((second->trigger && second->id < first->id) || (!firstHeard && !second->Heard()) ||
+                !Present(second) || !TriggerPairOverlaps(*first, *second)) {
                 continue;
             }
             const uint64_t key = PairKey(first->id, second->id);
@@ -602,10 +608,26 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
         broadphase->rayTest(BulletMath::ToBullet(origin), BulletMath::ToBullet(end), collect);
     }
     SortById(candidates);
+    return NearestAmong(candidates, origin, unit, reach, hitTriggers);
+}
+
+bool PhysicsWorld::Hittable(const Collider* collider, bool hitTriggers) const {
+    return (!collider->trigger || hitTriggers) && Present(collider);
+}
+
+void PhysicsWorld::NoteRay(const glm::vec3& from, const glm::vec3& to, bool hit) {
+    if (PhysicsDebug::enabled && rays.size() < maxDebugRays) {
+        rays.push_back({from, to, hit});
+    }
+}
+
+std::optional<RaycastHit> PhysicsWorld::NearestAmong(const std::vector<Collider*>& among,
+                                                     const glm::vec3& origin, const glm::vec3& unit,
+                                                     float reach, bool hitTriggers) {
     std::optional<RaycastHit> best;
     float bestDistance = reach;
-    for (Collider* collider : candidates) {
-        if ((collider->trigger && !hitTriggers) || !Present(collider)) {
+    for (Collider* collider : among) {
+        if (!Hittable(collider, hitTriggers)) {
             continue;
         }
         if (auto hit = collider->shape.Raycast(origin, unit, bestDistance)) {
@@ -613,23 +635,28 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
             best = RaycastHit{collider, origin + unit * hit->distance, hit->normal, hit->distance};
         }
     }
-    if (PhysicsDebug::enabled && rays.size() < maxDebugRays) {
-        rays.push_back({origin, best ? best->point : end, best.has_value()});
-    }
+    NoteRay(origin, best ? best->point : origin + unit * reach, best.has_value());
     return best;
+}
+
+void PhysicsWorld::GatherInBox(const glm::vec3& low, const glm::vec3& high, uint32_t layerMask,
+                               std::vector<Collider*>& found) {
+    found.clear();
+    if (colliders.empty()) {
+        return;
+    }
+    BoxCandidates collect(found, layerMask);
+    broadphase->aabbTest(BulletMath::ToBullet(low), BulletMath::ToBullet(high), collect);
+    SortById(found);
 }
 
 void PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, uint32_t layerMask, bool hitTriggers,
                                  std::vector<Collider*>& results) {
     results.clear();
-    if (!(radius >= 0) || colliders.empty()) {
+    if (!(radius >= 0)) {
         return;
     }
-    candidates.clear();
-    BoxCandidates collect(candidates, layerMask);
-    broadphase->aabbTest(BulletMath::ToBullet(centre - glm::vec3(radius)),
-                         BulletMath::ToBullet(centre + glm::vec3(radius)), collect);
-    SortById(candidates);
+    GatherInBox(centre - glm::vec3(radius), centre + glm::vec3(radius), layerMask, candidates);
     // At most one growth, and none once the caller's list has held a crowd this size.
     results.reserve(candidates.size());
     for (Collider* collider : candidates) {

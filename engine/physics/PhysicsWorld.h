@@ -54,6 +54,10 @@ public:
                                       uint32_t layerMask, bool hitTriggers);
     void OverlapSphere(const glm::vec3& centre, float radius, uint32_t layerMask, bool hitTriggers,
                        std::vector<Collider*>& results);
+    // Colliders on the mask whose broadphase boxes touch the box, in collider order: every collider a
+    // ray inside that box can hit.
+    void GatherInBox(const glm::vec3& low, const glm::vec3& high, uint32_t layerMask,
+                     std::vector<Collider*>& found);
 
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     size_t colliderCount() const { return colliders.size(); }
@@ -68,6 +72,7 @@ public:
 
 private:
     friend class Collider;
+    friend class RayBundle;
     friend class Rigidbody;
 
     PhysicsWorld();
@@ -87,6 +92,13 @@ private:
     void Deliver();
     bool Present(const Collider* collider) const;
     static void SortById(std::vector<Collider*>& found);
+    // The exact tests of a ray with a unit direction against candidates in collider order.
+    std::optional<RaycastHit> NearestAmong(const std::vector<Collider*>& among, const glm::vec3& origin,
+                                           const glm::vec3& unit, float reach, bool hitTriggers);
+    // Whether a query may hit the collider at all: in the world, and a trigger only when asked.
+    bool Hittable(const Collider* collider, bool hitTriggers) const;
+    // Kept for the debug view.
+    void NoteRay(const glm::vec3& from, const glm::vec3& to, bool hit);
 
     enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
     struct Event {

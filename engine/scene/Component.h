@@ -65,9 +65,12 @@ public:
     bool IsStarted() const { return started; }
 
     // The per-frame calls a type overrides; the scene walks a component only for those.
-    enum PhaseBit : uint8_t { FixedUpdatePhase = 1, UpdatePhase = 2, LateUpdatePhase = 4 };
+    enum PhaseBit : uint8_t { FixedUpdatePhase = 1, UpdatePhase = 2, LateUpdatePhase = 4, ContactCalls = 8 };
     template <class T>
     static constexpr uint8_t PhasesOf();
+    // Whether the type overrides a trigger or collision callback, so the physics world need only
+    // send those to objects that have such a component.
+    bool HearsContacts() const { return (phases & ContactCalls) != 0; }
 
 private:
     friend class GameObject;
@@ -91,20 +94,24 @@ private:
 };
 
 // An override declared private or protected cannot be named here; it is an override all the same.
-#define ZENKEL_OVERRIDES(T, method)                                              \
-    [] {                                                                         \
-        if constexpr (requires { &T::method; }) {                                \
-            return !std::is_same_v<decltype(&T::method), void (Component::*)()>; \
-        } else {                                                                 \
-            return true;                                                         \
-        }                                                                        \
+#define ZENKEL_OVERRIDES(T, method, ...)                                                    \
+    [] {                                                                                    \
+        if constexpr (requires { &T::method; }) {                                           \
+            return !std::is_same_v<decltype(&T::method), void (Component::*)(__VA_ARGS__)>; \
+        } else {                                                                            \
+            return true;                                                                    \
+        }                                                                                   \
     }()
 
 template <class T>
 constexpr uint8_t Component::PhasesOf() {
+    const bool contacts = ZENKEL_OVERRIDES(T, OnTriggerEnter, Collider&) ||
+                          ZENKEL_OVERRIDES(T, OnTriggerStay, Collider&) ||
+                          ZENKEL_OVERRIDES(T, OnTriggerExit, Collider&) ||
+                          ZENKEL_OVERRIDES(T, OnCollisionEnter, const Collision&);
     return (ZENKEL_OVERRIDES(T, FixedUpdate) ? FixedUpdatePhase : 0) |
            (ZENKEL_OVERRIDES(T, Update) ? UpdatePhase : 0) |
-           (ZENKEL_OVERRIDES(T, LateUpdate) ? LateUpdatePhase : 0);
+           (ZENKEL_OVERRIDES(T, LateUpdate) ? LateUpdatePhase : 0) | (contacts ? ContactCalls : 0);
 }
 #undef ZENKEL_OVERRIDES
 

@@ -67,30 +67,59 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     local[1] *= localScaleValue.y;
     local[2] *= localScaleValue.z;
     local[3] = glm::vec4(localPositionValue, 1.0f);
-    if (const Transform* up = parent()) {
+    const bool localIdentity = localPositionValue == glm::vec3(0.0f) &&
+                               localRotationValue == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+                               localScaleValue == glm::vec3(1.0f);
+    const Transform* up = parent();
+    if (up) {
         up->childReadSinceDirty = true;
-        worldMatrix = up->localToWorldMatrix() * local;
+        up->localToWorldMatrix();
+    }
+    if (up && !up->worldIdentity) {
+        worldMatrix = up->worldMatrix * local;
         worldRotation = up->worldRotation * localRotationValue;
+        worldIdentity = false;
     } else {
         worldMatrix = local;
         worldRotation = localRotationValue;
+        worldIdentity = localIdentity;
     }
     worldDirty = false;
     ++worldStamp;
     return worldMatrix;
 }
 
-// A root's world pose is its local one: no matrix (and no extra cache line) for the walkers and
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (inverseStamp != worldStamp) {
+        inverseMatrix = glm::inverse(world);
+        inverseStamp = worldStamp;
+    }
+    return inverseMatrix;
+}
+
+const Transform* Transform::PosedParent() const {
+    const Transform* up = parent();
+    if (!up) {
+        return nullptr;
+    }
+    if (up->worldDirty) {
+        up->localToWorldMatrix();
+    }
+    return up->worldIdentity ? nullptr : up;
+}
+
+// A world pose that is the local one costs no matrix (and no extra cache line) for the walkers and
 // colliders that set and read it every step.
 glm::vec3 Transform::position() const {
-    if (!parent()) {
+    if (!PosedParent()) {
         return localPositionValue;
     }
     return glm::vec3(localToWorldMatrix()[3]);
 }
 
 glm::quat Transform::rotation() const {
-    if (!parent()) {
+    if (!PosedParent()) {
         return localRotationValue;
     }
     localToWorldMatrix();
@@ -102,14 +131,14 @@ glm::vec3 Transform::eulerAngles() const {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    if (const Transform* up = parent()) {
+    if (const Transform* up = PosedParent()) {
         return up->lossyScale() * localScaleValue;
     }
     return localScaleValue;
 }
 
 void Transform::SetPosition(const glm::vec3& value) {
-    if (const Transform* up = parent()) {
+    if (const Transform* up = PosedParent()) {
         SetLocalPosition(up->InverseTransformPoint(value));
     } else {
         SetLocalPosition(value);
@@ -117,7 +146,7 @@ void Transform::SetPosition(const glm::vec3& value) {
 }
 
 void Transform::SetRotation(const glm::quat& value) {
-    if (const Transform* up = parent()) {
+    if (const Transform* up = PosedParent()) {
         SetLocalRotation(glm::inverse(up->rotation()) * value);
     } else {
         SetLocalRotation(value);

@@ -43,7 +43,8 @@ public:
         }
         return worldStamp;
     }
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    // Cached like the world matrix, so placing many children of one parent inverts it once.
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
     glm::vec3 TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
@@ -70,6 +71,9 @@ private:
 
     // Dirties this transform and everything below it; a dirty one's children are dirty already.
     void MarkWorldDirty();
+    // The parent, unless there is none or its world matrix is the identity: then the local pose is the
+    // world pose, and the walkers and colliders under a battle's root read and set it without matrices.
+    const Transform* PosedParent() const;
 
     glm::vec3 localPositionValue{0.0f};
     glm::quat localRotationValue{1.0f, 0.0f, 0.0f, 0.0f};
@@ -78,8 +82,11 @@ private:
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable uint32_t worldStamp = 0;
     mutable bool worldDirty = true;
+    mutable bool worldIdentity = false;
     // Set when a child computed its world pose, so dirtying this one must reach the children.
     mutable bool childReadSinceDirty = false;
+    mutable uint32_t inverseStamp = 0;
+    mutable glm::mat4 inverseMatrix{1.0f};
 };
 
 }  // namespace Engine

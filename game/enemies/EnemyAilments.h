@@ -24,6 +24,14 @@ public:
     std::optional<DebuffKind> CountDown(float seconds);
     void Clear() { count = 0; }
     size_t Count() const { return count; }
+    // The kinds active, as their bits together.
+    unsigned Kinds() const {
+        unsigned bits = 0;
+        for (size_t i = 0; i < count; ++i) {
+            bits |= static_cast<unsigned>(active[i].kind);
+        }
+        return bits;
+    }
 
     // 1 for a kind no map effect changed.
     float Factor(DebuffKind kind) const;

@@ -49,38 +49,45 @@ void EnemyGrid::Count() {
         extent = {0, 0};
         return;
     }
+    enemyCells.clear();
     glm::ivec2 low(INT32_MAX), high(INT32_MIN);
     for (const auto& enemy : enemies) {
         const glm::ivec2 cell = CellOf(enemy.Get()->transform().position());
+        enemyCells.push_back(cell);
         low = glm::min(low, cell);
         high = glm::max(high, cell);
     }
     origin = low;
     extent = high - low + 1;
-    cells.assign(static_cast<size_t>(extent.x) * static_cast<size_t>(extent.y), 0);
-    for (const auto& enemy : enemies) {
-        const glm::ivec2 cell = CellOf(enemy.Get()->transform().position()) - origin;
-        ++cells[static_cast<size_t>(cell.y) * static_cast<size_t>(extent.x) + static_cast<size_t>(cell.x)];
+    const auto row = static_cast<size_t>(extent.x) + 1;
+    sums.assign(row * (static_cast<size_t>(extent.y) + 1), 0);
+    for (const glm::ivec2 cell : enemyCells) {
+        ++sums[(static_cast<size_t>(cell.y - origin.y) + 1) * row + static_cast<size_t>(cell.x - origin.x) +
+               1];
+    }
+    for (size_t y = 1; y <= static_cast<size_t>(extent.y); ++y) {
+        for (size_t x = 1; x < row; ++x) {
+            sums[y * row + x] +=
+                sums[(y - 1) * row + x] + sums[y * row + x - 1] - sums[(y - 1) * row + x - 1];
+        }
     }
 }
 
-bool EnemyGrid::AnyWithin(glm::vec3 point, float radius) {
+int EnemyGrid::CountWithin(glm::vec3 point, float radius) {
     Count();
     if (extent.x == 0) {
-        return false;
+        return 0;
     }
     const int reach = static_cast<int>(std::ceil(radius / GameDefinitons::scale)) + marginCells;
     const glm::ivec2 centre = CellOf(point) - origin;
     const glm::ivec2 low = glm::max(centre - reach, glm::ivec2(0));
     const glm::ivec2 high = glm::min(centre + reach, extent - 1);
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            if (cells[static_cast<size_t>(y) * static_cast<size_t>(extent.x) + static_cast<size_t>(x)] > 0) {
-                return true;
-            }
-        }
+    if (low.x > high.x || low.y > high.y) {
+        return 0;
     }
-    return false;
+    const auto row = static_cast<size_t>(extent.x) + 1;
+    const auto at = [&](int x, int y) { return sums[static_cast<size_t>(y) * row + static_cast<size_t>(x)]; };
+    return at(high.x + 1, high.y + 1) - at(low.x, high.y + 1) - at(high.x + 1, low.y) + at(low.x, low.y);
 }
 
 }  // namespace Project

@@ -76,6 +76,7 @@ void EnemyStatusView::SetEnemy(EnemyView& target) {
     missListener = target.OnMiss.Subscribe([this] { ShowMiss(); });
     oldSpawnPos = glm::vec3(0.0f);
     shownIcons.fill(true);  // so the first refresh sets every icon
+    shown = Read();
     Refresh();
 }
 
@@ -84,8 +85,20 @@ glm::vec3 EnemyStatusView::GetPosition() const {
     return live ? live->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(0.0f);
 }
 
+EnemyStatusView::Shown EnemyStatusView::Read() const {
+    const EnemyView* live = enemy.Get();
+    if (!live) {
+        return {};
+    }
+    return {live->IsActive(), live->IsCamo(), live->Debuffs().Kinds(), live->Status().life,
+            live->GetMaxHealth()};
+}
+
 void EnemyStatusView::FixedUpdate() {
-    Refresh();
+    if (const Shown now = Read(); now != shown) {
+        shown = now;
+        Refresh();
+    }
     // From the newest back, so removing one leaves the rest to visit.
     for (size_t i = damageTexts.size(); i-- > 0;) {
         DamageTextView* text = damageTexts[i].Get();

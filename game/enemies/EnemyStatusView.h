@@ -60,6 +60,16 @@ public:
     void Dispose() override;
 
 private:
+    // What the gauge and icons show; both are redone only when it changes.
+    struct Shown {
+        bool active = false;
+        bool camo = false;
+        unsigned ailments = 0;
+        float life = 0.0f;
+        float maximum = 0.0f;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Read() const;
     void Refresh();
     void RefreshIcons();
     void ShowDamage(float damage, bool critical);
@@ -74,6 +84,7 @@ private:
     glm::vec3 oldSpawnPos{0.0f};
     // Which icons show, in the order they line up; packed again only when that changes.
     std::array<bool, 5> shownIcons{};
+    Shown shown;
 };
 
 }  // namespace Project

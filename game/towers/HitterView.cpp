@@ -73,8 +73,14 @@ void HitterView::Shape(float degrees, float radius, bool beam) {
     }
 }
 
-bool HitterView::Inside(glm::vec3 point) const {
-    const glm::vec3 offset = point - transform().position();
+HitterView::Fan HitterView::CurrentFan() const {
+    const glm::vec3 forward = transform().forward();
+    return {transform().position(), glm::normalize(glm::vec2(forward.x, forward.z)),
+            std::cos(glm::radians(halfAngle))};
+}
+
+bool HitterView::Inside(const Fan& fan, glm::vec3 point) const {
+    const glm::vec3 offset = point - fan.origin;
     const glm::vec2 flat(offset.x, offset.z);
     const float length = glm::length(flat);
     if (length > reach) {
@@ -83,21 +89,20 @@ bool HitterView::Inside(glm::vec3 point) const {
     if (length < 1.0e-4f) {
         return true;
     }
-    const glm::vec3 forward = transform().forward();
-    const glm::vec2 ahead = glm::normalize(glm::vec2(forward.x, forward.z));
-    return glm::dot(flat / length, ahead) >= std::cos(glm::radians(halfAngle));
+    return glm::dot(flat / length, fan.ahead) >= fan.cosine;
 }
 
 void HitterView::FixedUpdate() {
     if (!IsHandedOut()) {
         return;
     }
-    Engine::Physics::OverlapSphere(transform().position(), reach + 0.5f, overlaps,
+    const Fan fan = CurrentFan();
+    Engine::Physics::OverlapSphere(fan.origin, reach + 0.5f, overlaps,
                                    Engine::LayerMask::Bit(Engine::Layers::Enemy));
     for (Engine::Collider* collider : overlaps) {
         auto* enemy = collider->gameObject().GetComponent<EnemyView>();
         if (!enemy || !enemy->IsActive() || AlreadyHit(*enemy) ||
-            !Inside(collider->ClosestPointOnBounds(transform().position()))) {
+            !Inside(fan, collider->ClosestPointOnBounds(fan.origin))) {
             continue;
         }
         if (!ReportHit(*enemy, *collider)) {

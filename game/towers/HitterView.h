@@ -34,7 +34,14 @@ protected:
 
 private:
     void Shape(float degrees, float radius, bool beam = false);
-    bool Inside(glm::vec3 point) const;
+    // The fan as it stands this step, worked out once for every enemy it is tested against.
+    struct Fan {
+        glm::vec3 origin;
+        glm::vec2 ahead;
+        float cosine;
+    };
+    Fan CurrentFan() const;
+    bool Inside(const Fan& fan, glm::vec3 point) const;
 
     float lifetime = 0.0f;
     float duration = 0.0f;

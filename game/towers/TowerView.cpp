@@ -281,7 +281,8 @@ void TowerView::FindEnemy() {
     foundEnemies.reserve(rayCount);
     const glm::vec3 position = transform().position();
     // No live enemy can be in reach: the rays would find nothing.
-    if (!gameView->EnemiesByTile().AnyWithin(position, attributes.radius + rayStart)) {
+    const int near = gameView->EnemiesByTile().CountWithin(position, attributes.radius + rayStart);
+    if (near == 0) {
         lastEnemy.Reset();
         lastSearchFound = false;
         return;
@@ -290,12 +291,22 @@ void TowerView::FindEnemy() {
     if (!attributes.canIgnoreWall) {
         mask |= Engine::LayerMask::Bit(Engine::Layers::Wall);
     }
+    // Every ray runs flat at one height and ends within reach: a thin box holds them all, unless the
+    // crowd in reach is too large to test every ray against.
+    const bool bundled = static_cast<size_t>(near) <= Engine::RayBundle::mostCandidates;
+    if (bundled) {
+        const float across = rayStart + attributes.radius + 0.1f;
+        const glm::vec3 middle = position + glm::vec3(0.0f, rayHeight, 0.0f);
+        searchRays.Gather(middle - glm::vec3(across, 0.1f, across), middle + glm::vec3(across, 0.1f, across),
+                          mask);
+    }
     for (int sector = 0; sector < rayCount; ++sector) {
         const float angle =
             glm::radians(static_cast<float>(sector) * 30.0f + OutcomeRandom::Range(0.0f, 30.0f));
         const glm::vec3 direction(std::cos(angle), 0.0f, std::sin(angle));
         const glm::vec3 origin = position + rayStart * direction + glm::vec3(0.0f, rayHeight, 0.0f);
-        const auto hit = Engine::Physics::Raycast(origin, direction, attributes.radius, mask);
+        const auto hit = bundled ? searchRays.Raycast(origin, direction, attributes.radius)
+                                 : Engine::Physics::Raycast(origin, direction, attributes.radius, mask);
         if (!hit) {
             continue;
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/physics/RayBundle.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/Ref.h"
 #include "game/data/DebuffKind.h"
@@ -193,6 +194,8 @@ private:
     TowerAttributeData attributes;
     std::vector<int> obtainedPerks;
     std::vector<EnemyView*> foundEnemies;
+    // What the twelve rays of a search can hit, gathered once for all of them.
+    Engine::RayBundle searchRays;
     std::vector<Engine::Ref<Engine::Animator>> animators;
     PooledRef<EnemyView> lastEnemy;
     std::map<DebuffKind, DebuffData> debuffs;

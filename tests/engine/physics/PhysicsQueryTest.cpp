@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RayBundle.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestFixture.h"
 
@@ -97,6 +100,59 @@ TEST_F(PhysicsQueryTest, TriggersCountOnlyWhenAsked) {
             ->collider,
         &enemy);
 }
+
+struct BundleCase {
+    const char* name;
+    int crowd;
+    QueryTriggerInteraction triggers;
+};
+
+class RayBundleTest : public PhysicsQueryTest, public ::testing::WithParamInterface<BundleCase> {};
+
+// A bundle's rays find what single rays find, ray by ray: the same collider at the same distance,
+// whether a ray stays in the gathered box or reaches out of it, over a few colliders or a crowd.
+TEST_P(RayBundleTest, EachRayFindsWhatASingleRayFinds) {
+    const BundleCase& c = GetParam();
+    SeededRandom random(3);
+    const auto around = [&](float spread) {
+        return glm::vec3((random.NextDouble() - 0.5) * spread, 0, (random.NextDouble() - 0.5) * spread);
+    };
+    for (int i = 0; i < c.crowd; ++i) {
+        Enemy("Enemy", around(12)).SetIsTrigger(i % 3 == 0);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Wall(around(10) + glm::vec3(0, 1, 0));
+    }
+    const uint32_t mask = LayerMask::Bit(Layers::Enemy) | LayerMask::Bit(Layers::Wall);
+    const glm::vec3 centre(0, 0.5f, 0);
+    const float reach = 4.0f;
+    RayBundle bundle;
+    bundle.Gather(centre - glm::vec3(reach + 1, 0.1f, reach + 1),
+                  centre + glm::vec3(reach + 1, 0.1f, reach + 1), mask, c.triggers);
+    int hits = 0;
+    for (int k = 0; k < 24; ++k) {
+        const float angle = glm::radians(15.0f * static_cast<float>(k) + 7.0f);
+        const glm::vec3 direction(std::cos(angle), 0, std::sin(angle));
+        // Every fourth ray reaches beyond the box.
+        const float distance = k % 4 == 0 ? 3 * reach : reach;
+        const auto single =
+            Physics::Raycast(centre + 0.75f * direction, direction, distance, mask, c.triggers);
+        const auto bundled = bundle.Raycast(centre + 0.75f * direction, direction, distance);
+        ASSERT_EQ(bundled.has_value(), single.has_value()) << "ray " << k;
+        if (single) {
+            ++hits;
+            EXPECT_EQ(bundled->collider, single->collider) << "ray " << k;
+            EXPECT_EQ(bundled->distance, single->distance) << "ray " << k;
+        }
+    }
+    EXPECT_GT(hits, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, RayBundleTest,
+                         ::testing::Values(BundleCase{"Few", 24, QueryTriggerInteraction::Collide},
+                                           BundleCase{"FewSolidOnly", 24, QueryTriggerInteraction::Ignore},
+                                           BundleCase{"Crowd", 400, QueryTriggerInteraction::Collide}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsQueryTest, OverlapSphereFiltersByLayerAndTestsShapesExactly) {
     auto& enemy = Enemy("Enemy", {0, 0, 0});

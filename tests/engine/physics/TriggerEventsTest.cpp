@@ -112,6 +112,25 @@ TEST_F(TriggerEventsTest, ACrowdOfTriggersMeetsOnlyTheLayersItTouches) {
     EXPECT_EQ(hitter.exits.size(), 1u);
 }
 
+// Contacts are heard by the objects that take the calls: one side with a listener hears them all,
+// and a listener joining a pair that nobody heard starts with an enter.
+TEST_F(TriggerEventsTest, OneSideThatListensHearsAndALateListenerStartsWithAnEnter) {
+    auto& sensor = Spawn<SphereCollider>("Sensor", {0, 1, 0});
+    sensor.SetIsTrigger(true);
+    auto& target = Target("Target", {0.5f, 0, 0});
+    auto& unheard = Spawn<CapsuleCollider>("Unheard", {-0.5f, 0, 0}, Layers::Enemy);
+    unheard.SetCenter({0, 1, 0});
+    Steps(2);
+    EXPECT_EQ(target.enters, (std::map<std::string, int>{{"Sensor", 1}}));
+    auto& late = unheard.gameObject().AddComponent<Listener>();
+    Steps(2);
+    EXPECT_EQ(late.enters, (std::map<std::string, int>{{"Sensor", 1}}));
+    EXPECT_GE(late.stays["Sensor"], 1);
+    unheard.transform().SetPosition({-8, 0, 0});
+    Steps(2);
+    EXPECT_EQ(late.exits, (std::map<std::string, int>{{"Sensor", 1}}));
+}
+
 TEST_F(TriggerEventsTest, DestroyingTheOtherInsideEnterEndsTheContactOnce) {
     auto& hitter = Hitter("Hitter", {0, 1, 0});
     auto& first = Target("First", {0.5f, 0, 0});

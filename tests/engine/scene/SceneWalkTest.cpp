@@ -221,6 +221,38 @@ TEST_F(SceneWalkTest, CachedWorldPoseFollowsParentsAndReparenting) {
     EXPECT_NEAR(glm::abs(glm::dot(turned, glm::quat(1, 0, 0, 0))), 1.0f, 1e-5f);
 }
 
+// World poses set on a child hold whatever its parent does, including leaving the identity pose after
+// the child was read through it and coming back to it.
+TEST_F(SceneWalkTest, WorldPoseSetOnAChildHoldsAsItsParentMoves) {
+    auto& root = GameObject::Create("Root");
+    auto& child = GameObject::Create("Child", &root);
+    Engine::Transform& parent = root.transform();
+    Engine::Transform& own = child.transform();
+    struct Pose {
+        glm::vec3 position, degrees, scale;
+    };
+    const glm::vec3 target(1, 2, 3);
+    const glm::quat facing = Engine::Transform::FromEuler({0, 30, 0});
+    for (const Pose& pose : {Pose{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, Pose{{3, 0, -2}, {0, 90, 0}, {1, 1, 1}},
+                             Pose{{0, 0, 0}, {0, 0, 0}, {2, 2, 2}}, Pose{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+                             Pose{{0, 5, 0}, {0, 0, 0}, {1, 1, 1}}}) {
+        parent.SetLocalPosition(pose.position);
+        parent.SetLocalEulerAngles(pose.degrees);
+        parent.SetLocalScale(pose.scale);
+        own.SetPosition(target);
+        own.SetRotation(facing);
+        const glm::vec3 local = glm::inverse(parent.rotation()) * (target - pose.position) / pose.scale;
+        EXPECT_NEAR(glm::distance(own.localPosition(), local), 0.0f, 1e-4f) << pose.position.x;
+        EXPECT_NEAR(glm::distance(own.position(), target), 0.0f, 1e-4f) << pose.position.x;
+        EXPECT_NEAR(glm::distance(glm::vec3(own.localToWorldMatrix()[3]), target), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::abs(glm::dot(own.rotation(), facing)), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::distance(parent.InverseTransformPoint(target), local), 0.0f, 1e-4f);
+        // The parent moves on under the child: the child's world pose goes with it.
+        parent.Translate({0, 0, 1});
+        EXPECT_NEAR(glm::distance(own.position(), target + glm::vec3(0, 0, 1)), 0.0f, 1e-4f);
+    }
+}
+
 std::string Names(const std::vector<std::unique_ptr<GameObject>>& objects) {
     std::string names;
     for (const auto& object : objects) {
