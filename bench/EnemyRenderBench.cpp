@@ -8,7 +8,8 @@
 //                          [--fxaa 0|1] [--shadow-map N]
 //
 // Cases: "parts"; "baked" (the shipped coarse bakes); "baked-full" (full-detail bakes made at
-// start); "baked-no-shadow" (coarse, enemies cast no shadow); "s2" (the full battle: the baked
+// start); "baked-cast" (coarse, enemies cast their shadows from their meshes
+// instead of lying on blobs); "s2" (the full battle: the baked
 // enemies, 100 units of every fighting family from their templates, 300 projectiles in flight). --shot saves
 // the last frame of each case as DIR/<case>-<enemies>.png; --busy 1 has every enemy flinch or attack every
 // two seconds or so; --fxaa and --shadow-map set the renderer's edge smoothing and shadow-map size, to
@@ -34,6 +35,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/EngineRuntime.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Volume.h"
 #include "engine/resources/Templates.h"
@@ -211,8 +213,9 @@ GameObject& Enemy(const std::string& mode, const std::string& kind, GameObject& 
     if (mode == "baked-full") {
         enemy.GetComponent<Project::CustomAnimationBakedAnimator>()->SetBake(FullBake(kind));
     }
-    if (mode == "baked-no-shadow") {
-        enemy.GetComponent<Engine::MeshRenderer>()->castShadows = false;
+    if (mode == "baked-cast") {
+        enemy.GetComponent<Engine::MeshRenderer>()->castShadows = true;
+        enemy.GetComponent<Engine::BlobShadow>()->SetEnabled(false);
     }
     return enemy;
 }
@@ -340,7 +343,7 @@ Figures Run(const std::string& mode, int enemies, int frames, const char* shotDi
 
 int main(int argc, char** argv) {
     int frames = 600;
-    std::vector<std::string> cases = {"parts", "baked", "baked-full", "baked-no-shadow", "s2"};
+    std::vector<std::string> cases = {"parts", "baked", "baked-full", "baked-cast", "s2"};
     std::vector<int> counts = {100, 1000};
     const char* shotDir = nullptr;
     Engine::RendererOptions renderer;

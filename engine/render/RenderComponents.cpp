@@ -1,6 +1,7 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/core/Error.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalLayer.h"
 #include "engine/render/Light.h"
@@ -173,6 +174,12 @@ void BindDecalLayer(DecalLayer& layer, FieldReader& fields) {
     fields.Read("lift", layer.lift);
 }
 
+void BindBlobShadow(BlobShadow& blob, FieldReader& fields) {
+    fields.Read("radius", blob.radius);
+    fields.Read("lift", blob.lift);
+    fields.Read("strength", blob.strength);
+}
+
 }  // namespace
 
 void RenderComponents::Register() {
@@ -180,6 +187,7 @@ void RenderComponents::Register() {
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer", &BindMeshRenderer);
     ComponentRegistry::Register<LineRenderer>("LineRenderer", &BindLineRenderer);
     ComponentRegistry::Register<DecalLayer>("DecalLayer", &BindDecalLayer);
+    ComponentRegistry::Register<BlobShadow>("BlobShadow", &BindBlobShadow);
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem", &BindParticleSystem);
     ComponentRegistry::Register<Camera>("Camera", &BindCamera);
     ComponentRegistry::Register<Light>("Light", &BindLight);

@@ -88,6 +88,9 @@ std::string PostDefines(bool fxaa, bool grading) {
     return std::string(fxaa ? "#define FXAA 1\n" : "") + (grading ? "#define GRADING 1\n" : "");
 }
 
+// Triangles in a camera pass past which the rasteriser is handed its first half early.
+constexpr int kOverlapAbove = 40000;
+
 // Shadow-map texels per world unit of the light's orthographic view.
 float TexelsPerUnit(const glm::mat4& lightViewProj, int mapSize) {
     const float unitsToClip =
@@ -114,6 +117,7 @@ Renderer::Renderer(RendererOptions options)
                   ShaderSources::placeholderFragment, ShaderSources::instanceVertex),
       uiRenderer(header),
       decalRenderer(header),
+      blobShadowRenderer(header),
       effectVertices(sizeof(EffectVertex), {{0, 3, offsetof(EffectVertex, position)},
                                             {2, 2, offsetof(EffectVertex, uv)},
                                             {3, 4, offsetof(EffectVertex, color)}}),
@@ -203,10 +207,15 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
         const float pixelsPerUnit = camera->projectionMatrix()[1][1] * float(height) * 0.5f;
         queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit);
         DrawGroups(queue, false, viewProj);
-        decalRenderer.Draw(viewProj,
-                           {lightViewProj, lightDir, lightColor, Rgb(RenderSettings::ambientLight),
-                            shadowTexture, shadowStrength, 1.0f / float(settings.shadowMapSize)},
-                           gpu, frameStats);
+        const DecalLighting sun{lightViewProj,
+                                lightDir,
+                                lightColor,
+                                Rgb(RenderSettings::ambientLight),
+                                shadowTexture,
+                                shadowStrength,
+                                1.0f / float(settings.shadowMapSize)};
+        decalRenderer.Draw(viewProj, sun, gpu, frameStats);
+        blobShadowRenderer.Draw(viewProj, sun, frameStats);
         DrawEffects(*camera, viewProj);
 
         const GLuint sceneTexture = scene.Resolve();
@@ -302,8 +311,24 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         return;
     }
     const size_t base = gpu.UploadInstances(instances.data(), instances.size() * sizeof(InstanceData));
+    // A software rasteriser shades vertices on this thread and starts on the pixels only once the
+    // scene is flushed: handing it the first half of a big pass early lets the two overlap.
+    int flushEvery = 0, sinceFlush = 0;
+    if (!shadowPass) {
+        int total = 0;
+        for (const DrawQueue::Group& group : drawQueue.groups()) {
+            total += gpu.Mesh(group.mesh).indexCount / 3 * static_cast<int>(group.instanceCount);
+        }
+        if (total >= kOverlapAbove) {
+            flushEvery = total / 2;
+        }
+    }
     bool blending = false;
     for (const DrawQueue::Group& group : drawQueue.groups()) {
+        if (flushEvery > 0 && sinceFlush >= flushEvery) {
+            glFlush();
+            sinceFlush = 0;
+        }
         const GpuResources::GpuMesh& mesh = gpu.Mesh(group.mesh);
         bool isLit = true, animated = false;
         const bool textured = group.material->mainTexture != nullptr;
@@ -353,6 +378,7 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         ++frameStats.drawCalls;
         const int triangles = mesh.indexCount / 3 * static_cast<int>(group.instanceCount);
         frameStats.triangles += triangles;
+        sinceFlush += triangles;
         if (shadowPass) {
             ++frameStats.shadowDrawCalls;
             frameStats.shadowTriangles += triangles;

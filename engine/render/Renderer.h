@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/DebugLine.h"
+#include "engine/render/BlobShadowRenderer.h"
 #include "engine/render/DecalRenderer.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/EffectGeometry.h"
@@ -74,6 +75,7 @@ private:
     std::array<std::unique_ptr<GlProgram>, 8> litPrograms;
     UIRenderer uiRenderer;
     DecalRenderer decalRenderer;
+    BlobShadowRenderer blobShadowRenderer;
     StreamVertexArray effectVertices;
     DrawQueue queue;
     std::unique_ptr<RenderTexture> sceneTarget;

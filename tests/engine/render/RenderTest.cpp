@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/GraphicsSystem.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Mesh.h"
@@ -147,6 +148,44 @@ TEST_F(RenderTest, OnlyGroundThatTakesShadowsShowsThem) {
             EXPECT_NEAR(ratio, 1.0f, 0.03f);
         }
     }
+}
+
+// A blob darkens open ground about as much as a cast shadow does, and ground already in a cast
+// shadow not at all; it goes with its component.
+TEST_F(RenderTest, BlobShadowsDarkenOpenGroundLikeACastShadow) {
+    DemoScene::Build();
+    const glm::vec3 caster(3.0f, 2.0f, -5.0f);
+    Shape(Engine::PrimitiveKind::Box, caster).transform().SetLocalScale(glm::vec3(0.5f));
+    const Engine::Camera* camera = Engine::Camera::main();
+    const glm::vec3 sunward = Engine::GameObject::Find("Sun")->transform().forward();
+    const glm::vec3 castPoint = caster + sunward * (caster.y / -sunward.y);
+    const glm::vec3 openPoint(-1.0f, 0.0f, -6.0f);
+    auto blobAt = [](glm::vec3 at) -> Engine::BlobShadow& {
+        auto& object = Engine::GameObject::Create("Blob");
+        object.transform().SetPosition(at);
+        auto& blob = object.AddComponent<Engine::BlobShadow>();
+        blob.radius = 0.6f;
+        return blob;
+    };
+    auto brightnessAt = [&](const Engine::Image& frame, glm::vec3 world) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        return Brightness(frame.GetPixel(int(screen.x), int(screen.y)));
+    };
+    // A blob sits a little away from the sun, so look at its heart.
+    const glm::vec2 away = glm::normalize(glm::vec2(sunward.x, sunward.z)) * 0.35f * 0.6f;
+    const glm::vec3 heart(away.x, 0.0f, away.y);
+    RunFrames(2);
+    const Engine::Image before = graphics->CaptureFrame();
+    Engine::BlobShadow& open = blobAt(openPoint);
+    blobAt(castPoint - heart);
+    RunFrames(2);
+    const Engine::Image after = graphics->CaptureFrame();
+    const float cast = brightnessAt(before, castPoint), ground = brightnessAt(before, openPoint + heart);
+    EXPECT_NEAR(brightnessAt(after, openPoint + heart), cast, ground * 0.08f);
+    EXPECT_NEAR(brightnessAt(after, castPoint), cast, ground * 0.03f);
+    open.SetEnabled(false);
+    RunFrames(2);
+    EXPECT_NEAR(brightnessAt(graphics->CaptureFrame(), openPoint + heart), ground, ground * 0.02f);
 }
 
 TEST_F(RenderTest, SameMeshObjectsShareOneDrawCallPerPass) {
