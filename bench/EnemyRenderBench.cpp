@@ -1,6 +1,8 @@
 // Frame time of a battle board at 1600 x 720 with 100 and 1,000 walking enemies of mixed kinds,
 // drawn baked (one vertex-animated mesh an enemy) against part by part (each model's primitives
-// posed by an Animator). Prints, per case, the median and p99 frame time, the main thread's and the
+// posed by an Animator). Prints, per case, the median and p99 frame time of frames waited out one by
+// one, the mean time of frames run in a row (as the game runs them: a frame's vertex work overlaps
+// the rasterising of the last, so this is the frame rate a player sees), the main thread's and the
 // whole process's CPU time per frame (the second holds the rasteriser's threads, and says more than
 // the wall clock on a busy machine), and the draw calls and triangles (the shadow pass's among them).
 //
@@ -168,7 +170,7 @@ void PlaceUnits(const Project::TerrainData& terrain) {
 }
 
 struct Figures {
-    double medianMs = 0, p99Ms = 0, cpuMs = 0, allCpuMs = 0;
+    double medianMs = 0, p99Ms = 0, pipelinedMs = 0, cpuMs = 0, allCpuMs = 0;
     int drawCalls = 0, shadowDrawCalls = 0, triangles = 0, shadowTriangles = 0;
 };
 
@@ -321,8 +323,19 @@ Figures Run(const std::string& mode, int enemies, int frames, const char* shotDi
         wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    // Frames one after the other as a game runs them, each drawn while the rasteriser may still be
+    // busy with the last: the frame rate a player sees.
+    const auto runStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        app.RunFrame();
+    }
+    graphics->renderer().Finish();
+    const double pipelinedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - runStart).count() /
+        frames;
     std::sort(wall.begin(), wall.end());
     Figures figures;
+    figures.pipelinedMs = pipelinedMs;
     figures.medianMs = wall[wall.size() / 2];
     figures.p99Ms = wall[std::min(wall.size() - 1, wall.size() * 99 / 100)];
     figures.cpuMs = cpu / frames;
@@ -368,14 +381,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("%-16s %7s %10s %10s %12s %11s %6s %7s %10s %10s\n", "case", "enemies", "median ms", "p99 ms",
-                "main cpu ms", "all cpu ms", "calls", "shadow", "triangles", "shadow");
+    std::printf("%-16s %7s %10s %10s %10s %12s %11s %6s %7s %10s %10s\n", "case", "enemies", "median ms",
+                "p99 ms", "in a row", "main cpu ms", "all cpu ms", "calls", "shadow", "triangles", "shadow");
     for (const std::string& mode : cases) {
         for (int enemies : counts) {
             const Figures f = Run(mode, enemies, frames, shotDir, renderer);
-            std::printf("%-16s %7d %10.2f %10.2f %12.2f %11.2f %6d %7d %10d %10d\n", mode.c_str(), enemies,
-                        f.medianMs, f.p99Ms, f.cpuMs, f.allCpuMs, f.drawCalls, f.shadowDrawCalls, f.triangles,
-                        f.shadowTriangles);
+            std::printf("%-16s %7d %10.2f %10.2f %10.2f %12.2f %11.2f %6d %7d %10d %10d\n", mode.c_str(),
+                        enemies, f.medianMs, f.p99Ms, f.pipelinedMs, f.cpuMs, f.allCpuMs, f.drawCalls,
+                        f.shadowDrawCalls, f.triangles, f.shadowTriangles);
             std::fflush(stdout);
         }
     }

@@ -16,16 +16,24 @@ namespace {
 const char* const blobVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aOffset;
-layout(location = 2) in float aStrength;
+layout(location = 2) in vec3 aCentre;
+layout(location = 3) in float aStrength;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform sampler2DShadow uShadowMap;
 out vec2 vOffset;
-flat out float vStrength;
-out vec4 vShadowPos;
+flat out float vWeight;
 void main() {
     vOffset = aOffset;
-    vStrength = aStrength;
-    vShadowPos = uLightViewProj * vec4(aPosition + vec3(0.0, 0.02, 0.0), 1.0);
+    // Whether the sun reaches the blob's centre, read once a corner rather than at every pixel: a
+    // crowd's blobs overlap many times over, and a software rasteriser pays for each read.
+    vec4 shadowPos = uLightViewProj * vec4(aCentre + vec3(0.0, 0.02, 0.0), 1.0);
+    vec3 coord = shadowPos.xyz / shadowPos.w * 0.5 + 0.5;
+    float sun = 1.0;
+    if (coord.x > 0.0 && coord.x < 1.0 && coord.y > 0.0 && coord.y < 1.0 && coord.z < 1.0) {
+        sun = texture(uShadowMap, coord);
+    }
+    vWeight = aStrength * sun;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
@@ -34,9 +42,7 @@ void main() {
 // where the ground already lies in a cast shadow.
 const char* const blobFragment = R"(
 in vec2 vOffset;
-flat in float vStrength;
-in vec4 vShadowPos;
-uniform sampler2DShadow uShadowMap;
+flat in float vWeight;
 uniform vec3 uTint;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -44,13 +50,8 @@ void main() {
     if (distance2 >= 1.0) {
         discard;
     }
-    float cover = 1.0 - smoothstep(0.25, 1.0, distance2);
-    vec3 coord = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
-    float sun = 1.0;
-    if (coord.x > 0.0 && coord.x < 1.0 && coord.y > 0.0 && coord.y < 1.0 && coord.z < 1.0) {
-        sun = texture(uShadowMap, coord);
-    }
-    fragColor = vec4(mix(vec3(1.0), uTint, cover * sun * vStrength), 1.0);
+    float cover = clamp((1.0 - distance2) * 1.35, 0.0, 1.0);
+    fragColor = vec4(mix(vec3(1.0), uTint, cover * vWeight), 1.0);
 }
 )";
 
@@ -60,7 +61,8 @@ BlobShadowRenderer::BlobShadowRenderer(const std::string& shaderHeader)
     : program("BlobShadow", shaderHeader, "", blobVertex, blobFragment),
       vertexArray(sizeof(Vertex), {{0, 3, offsetof(Vertex, position)},
                                    {1, 2, offsetof(Vertex, offset)},
-                                   {2, 1, offsetof(Vertex, strength)}}) {}
+                                   {2, 3, offsetof(Vertex, centre)},
+                                   {3, 1, offsetof(Vertex, strength)}}) {}
 
 void BlobShadowRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& light, RenderStats& stats) {
     if (light.shadowStrength <= 0.0f) {
@@ -78,11 +80,11 @@ void BlobShadowRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& li
         if (print.radius <= 0.0f || strength <= 0.0f) {
             continue;
         }
+        const glm::vec3 middle = print.centre + glm::vec3(away.x, 0.0f, away.y) * print.radius;
         const glm::vec2 corner[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         for (int k : {0, 1, 2, 0, 2, 3}) {
-            const glm::vec2 spot = away + corner[k];
-            const glm::vec3 at = print.centre + glm::vec3(spot.x, 0.0f, spot.y) * print.radius;
-            vertices.push_back({at, corner[k], strength});
+            const glm::vec3 at = middle + glm::vec3(corner[k].x, 0.0f, corner[k].y) * print.radius;
+            vertices.push_back({at, corner[k], middle, strength});
         }
     }
     if (vertices.empty()) {

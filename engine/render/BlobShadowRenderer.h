@@ -27,6 +27,7 @@ private:
     struct Vertex {
         glm::vec3 position;
         glm::vec2 offset;  // from the centre, in radii
+        glm::vec3 centre;
         float strength;
     };
 
