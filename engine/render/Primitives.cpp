@@ -19,6 +19,12 @@ struct Detail {
 };
 constexpr Detail kFine{12, 6, 8};
 constexpr Detail kCoarse{8, 4, 6};
+constexpr Detail kCoarsest{6, 3, 4};
+
+// The largest gap between an outline of `segments` sides and the true curve of a radius-0.5 shape.
+float OutlineError(const Detail& detail) {
+    return 0.5f * (1.0f - std::cos(glm::pi<float>() / float(detail.segments)));
+}
 
 void AddQuad(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
@@ -197,9 +203,11 @@ std::shared_ptr<const Mesh> Primitives::Get(PrimitiveKind kind) {
     if (!slot) {
         auto mesh = Build(kind);
         if (kind != PrimitiveKind::Box && kind != PrimitiveKind::Plane) {
-            mesh->lowDetail = BuildAt(kind, kCoarse);
-            // The coarse outline's largest gap to the true curve of a radius-0.5 shape.
-            mesh->lowDetailError = 0.5f * (1.0f - std::cos(glm::pi<float>() / float(kCoarse.segments)));
+            auto coarse = BuildAt(kind, kCoarse);
+            coarse->lowDetail = BuildAt(kind, kCoarsest);
+            coarse->lowDetailError = OutlineError(kCoarsest);
+            mesh->lowDetail = std::move(coarse);
+            mesh->lowDetailError = OutlineError(kCoarse);
         }
         slot = std::move(mesh);
     }

@@ -161,12 +161,13 @@ TEST_F(DrawQueueTest, MovingFiguresTakeTheirStandInsSoonerThanStillShapes) {
         queue.Build(Engine::MeshRenderer::enabledRenderers(), camera->viewProjectionMatrix(),
                     DrawQueue::Pass::Camera, c.pixels * clipDepth / sphere->lowDetailError);
         ASSERT_EQ(queue.groups().size(), 1u);
-        EXPECT_EQ(queue.groups()[0].mesh == sphere->lowDetail, c.standIn)
+        EXPECT_EQ(queue.groups()[0].mesh != sphere, c.standIn)
             << (c.animated ? "animated" : "still") << " at " << c.pixels << " pixels";
     }
     queue.Build(Engine::MeshRenderer::enabledRenderers(), camera->viewProjectionMatrix(),
                 DrawQueue::Pass::Shadow, 0.0f);
-    EXPECT_EQ(queue.groups()[0].mesh, sphere->lowDetail) << "the shadow map takes the stand-in";
+    EXPECT_EQ(queue.groups()[0].mesh, sphere->lowDetail->lowDetail)
+        << "the shadow map takes the coarsest stand-in";
 }
 
 // A figure with two stand-ins takes the coarsest its pixel budget allows, never skipping past one

@@ -212,14 +212,18 @@ TEST_F(RenderTest, SameMeshObjectsShareOneDrawCallPerPass) {
 TEST_F(RenderTest, ShapesDrawCoarseOnlyWhereTheDifferenceIsUnderAPixel) {
     const auto sphere = Engine::Primitives::Get(Engine::PrimitiveKind::Sphere);
     ASSERT_TRUE(sphere->lowDetail);
+    ASSERT_TRUE(sphere->lowDetail->lowDetail);
     EXPECT_LT(sphere->lowDetail->triangleCount(), sphere->triangleCount());
+    EXPECT_LT(sphere->lowDetail->lowDetail->triangleCount(), sphere->lowDetail->triangleCount());
     EXPECT_FALSE(Engine::Primitives::Get(Engine::PrimitiveKind::Box)->lowDetail);
     Shape(Engine::PrimitiveKind::Sphere, {0, 0, 0});
     auto& camera = LookingDown(3);
     const struct {
         float height;
         size_t triangles;
-    } cases[] = {{3.0f, sphere->triangleCount()}, {200.0f, sphere->lowDetail->triangleCount()}};
+    } cases[] = {{3.0f, sphere->triangleCount()},
+                 {30.0f, sphere->lowDetail->triangleCount()},
+                 {200.0f, sphere->lowDetail->lowDetail->triangleCount()}};
     for (const auto& test : cases) {
         camera.transform().SetPosition({0, test.height, 0});
         RunFrames(1);
