@@ -7,6 +7,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/DecalRenderer.h"
 #include "engine/render/DriverAllocations.h"
+#include "engine/render/GroundOverlayState.h"
 #include "engine/render/RenderStats.h"
 
 namespace Engine {
@@ -96,13 +97,7 @@ void BlobShadowRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& li
     const glm::vec3 shaded = light.ambient + light.lightColor * diffuse * (1.0f - light.shadowStrength);
     const glm::vec3 tint = glm::clamp(shaded / glm::max(open, glm::vec3(1e-3f)), 0.0f, 1.0f);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -2.0f);
+    const GroundOverlayState state(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
     program.Use();
     program.Set("uViewProj", viewProj);
     program.Set("uLightViewProj", light.lightViewProj);
@@ -115,12 +110,6 @@ void BlobShadowRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& li
         const DriverAllocations driver;
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     }
-    glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(vertices.size() / 3);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/DecalLayer.h"
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/GpuResources.h"
+#include "engine/render/GroundOverlayState.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 
@@ -152,14 +153,7 @@ void DecalRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& light, 
     if (uploaded <= 0) {
         return;
     }
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Lifted in depth too, so a splat never fights the ground it lies on.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -2.0f);
+    const GroundOverlayState state(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program.Use();
     program.Set("uViewProj", viewProj);
     program.Set("uLightViewProj", light.lightViewProj);
@@ -179,12 +173,6 @@ void DecalRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& light, 
         const DriverAllocations driver;
         glDrawArrays(GL_TRIANGLES, 0, uploaded);
     }
-    glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
     ++stats.drawCalls;
     stats.triangles += uploaded / 3;
 }
