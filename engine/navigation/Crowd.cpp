@@ -135,11 +135,11 @@ void Crowd::ResetMoveTarget(int index) {
     agent.desiredVelocity = glm::vec3(0.0f);
 }
 
-void Crowd::FindNeighbours(size_t slot, const CrowdAgent& agent) {
+void Crowd::FindNeighbours(size_t slot) {
     const Live& self = live[slot];
     NeighbourGrid::Near found[maxNeighbours];
     const int count = grid.Nearest(
-        livePoints[slot], agent.params.queryRange,
+        livePoints[slot], self.queryRange,
         [&](int other) {
             // One above the other (a flyer over a walker) is no neighbour.
             const Live& them = live[static_cast<size_t>(other)];
@@ -267,8 +267,8 @@ void Crowd::Update(float seconds) {
     for (size_t index = 0; index < agents.size(); ++index) {
         const CrowdAgent& agent = *agents[index];
         if (agent.active) {
-            live.push_back(
-                {static_cast<int>(index), agent.position.y, agent.params.height, agent.params.radius});
+            live.push_back({static_cast<int>(index), agent.position.y, agent.params.height,
+                            agent.params.radius, agent.params.queryRange});
             livePoints.push_back(Flat(agent.position));
             range = std::max(range, agent.params.queryRange);
         }
@@ -276,16 +276,16 @@ void Crowd::Update(float seconds) {
     grid.Build(livePoints, range);
     neighbours.resize(live.size() * maxNeighbours);
     neighbourCounts.resize(live.size());
+    // The crowd is searched in a pass of its own over the packed arrays alone, which keeps the agents
+    // and the mesh out of the cache meanwhile; each agent then steers while its corners are fresh in
+    // it (steering reads no other agent's).
     for (size_t slot = 0; slot < live.size(); ++slot) {
-        CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
-        FindNeighbours(slot, agent);
-        if (agent.target == CrowdTarget::Valid) {
-            FindCorners(agent);
-        }
+        FindNeighbours(slot);
     }
     for (size_t slot = 0; slot < live.size(); ++slot) {
         CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
         if (agent.target == CrowdTarget::Valid) {
+            FindCorners(agent);
             agent.desiredVelocity = Steer(slot, agent);
         }
     }
