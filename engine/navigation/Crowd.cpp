@@ -69,6 +69,7 @@ Crowd::Crowd(dtNavMeshQuery& query, const dtQueryFilter& filter, int reserve) : 
     freeIndices.reserve(count);
     live.reserve(count);
     livePoints.reserve(count);
+    walked.reserve(count);
     pushes.reserve(count);
     neighbours.reserve(count * maxNeighbours);
     neighbourCounts.reserve(count);
@@ -277,21 +278,19 @@ void Crowd::Update(float seconds) {
     neighbours.resize(live.size() * maxNeighbours);
     neighbourCounts.resize(live.size());
     // The crowd is searched in a pass of its own over the packed arrays alone, which keeps the agents
-    // and the mesh out of the cache meanwhile; each agent then steers while its corners are fresh in
-    // it (steering reads no other agent's).
+    // and the mesh out of the cache meanwhile.
     for (size_t slot = 0; slot < live.size(); ++slot) {
         FindNeighbours(slot);
     }
+    // Velocity turns towards the desired one within the acceleration, then moves the agent: in the
+    // same visit to it, into a copy of the points, since steering reads the neighbours' unmoved ones.
+    walked.resize(live.size());
     for (size_t slot = 0; slot < live.size(); ++slot) {
         CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
         if (agent.target == CrowdTarget::Valid) {
             FindCorners(agent);
             agent.desiredVelocity = Steer(slot, agent);
         }
-    }
-    // Velocity turns towards the desired one within the acceleration, then moves the agent.
-    for (size_t slot = 0; slot < live.size(); ++slot) {
-        CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
         const float maxChange = agent.params.maxAcceleration * seconds;
         glm::vec3 change = agent.desiredVelocity - agent.velocity;
         const float size = glm::length(change);
@@ -299,12 +298,14 @@ void Crowd::Update(float seconds) {
             change *= maxChange / size;
         }
         agent.velocity += change;
+        walked[slot] = livePoints[slot];
         if (glm::length(agent.velocity) > 0.0001f) {
-            livePoints[slot] += Flat(agent.velocity) * seconds;
+            walked[slot] += Flat(agent.velocity) * seconds;
         } else {
             agent.velocity = glm::vec3(0.0f);
         }
     }
+    livePoints.swap(walked);
     PushApart();
     for (size_t slot = 0; slot < live.size(); ++slot) {
         CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];

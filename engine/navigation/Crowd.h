@@ -66,6 +66,7 @@ private:
     // This step's live agents, packed for the neighbour and collision passes.
     std::vector<Live> live;
     std::vector<glm::vec2> livePoints;
+    std::vector<glm::vec2> walked;
     std::vector<glm::vec2> pushes;
     // maxNeighbours per live agent, nearest first.
     std::vector<Neighbour> neighbours;
