@@ -69,6 +69,7 @@ Crowd::Crowd(dtNavMeshQuery& query, const dtQueryFilter& filter, int reserve) : 
     freeIndices.reserve(count);
     live.reserve(count);
     livePoints.reserve(count);
+    walked.reserve(count);
     pushes.reserve(count);
     neighbours.reserve(count * maxNeighbours);
     neighbourCounts.reserve(count);
@@ -135,11 +136,11 @@ void Crowd::ResetMoveTarget(int index) {
     agent.desiredVelocity = glm::vec3(0.0f);
 }
 
-void Crowd::FindNeighbours(size_t slot, const CrowdAgent& agent) {
+void Crowd::FindNeighbours(size_t slot) {
     const Live& self = live[slot];
     NeighbourGrid::Near found[maxNeighbours];
     const int count = grid.Nearest(
-        livePoints[slot], agent.params.queryRange,
+        livePoints[slot], self.queryRange,
         [&](int other) {
             // One above the other (a flyer over a walker) is no neighbour.
             const Live& them = live[static_cast<size_t>(other)];
@@ -267,8 +268,8 @@ void Crowd::Update(float seconds) {
     for (size_t index = 0; index < agents.size(); ++index) {
         const CrowdAgent& agent = *agents[index];
         if (agent.active) {
-            live.push_back(
-                {static_cast<int>(index), agent.position.y, agent.params.height, agent.params.radius});
+            live.push_back({static_cast<int>(index), agent.position.y, agent.params.height,
+                            agent.params.radius, agent.params.queryRange});
             livePoints.push_back(Flat(agent.position));
             range = std::max(range, agent.params.queryRange);
         }
@@ -276,22 +277,20 @@ void Crowd::Update(float seconds) {
     grid.Build(livePoints, range);
     neighbours.resize(live.size() * maxNeighbours);
     neighbourCounts.resize(live.size());
+    // The crowd is searched in a pass of its own over the packed arrays alone, which keeps the agents
+    // and the mesh out of the cache meanwhile.
+    for (size_t slot = 0; slot < live.size(); ++slot) {
+        FindNeighbours(slot);
+    }
+    // Velocity turns towards the desired one within the acceleration, then moves the agent: in the
+    // same visit to it, into a copy of the points, since steering reads the neighbours' unmoved ones.
+    walked.resize(live.size());
     for (size_t slot = 0; slot < live.size(); ++slot) {
         CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
-        FindNeighbours(slot, agent);
         if (agent.target == CrowdTarget::Valid) {
             FindCorners(agent);
-        }
-    }
-    for (size_t slot = 0; slot < live.size(); ++slot) {
-        CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
-        if (agent.target == CrowdTarget::Valid) {
             agent.desiredVelocity = Steer(slot, agent);
         }
-    }
-    // Velocity turns towards the desired one within the acceleration, then moves the agent.
-    for (size_t slot = 0; slot < live.size(); ++slot) {
-        CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];
         const float maxChange = agent.params.maxAcceleration * seconds;
         glm::vec3 change = agent.desiredVelocity - agent.velocity;
         const float size = glm::length(change);
@@ -299,12 +298,14 @@ void Crowd::Update(float seconds) {
             change *= maxChange / size;
         }
         agent.velocity += change;
+        walked[slot] = livePoints[slot];
         if (glm::length(agent.velocity) > 0.0001f) {
-            livePoints[slot] += Flat(agent.velocity) * seconds;
+            walked[slot] += Flat(agent.velocity) * seconds;
         } else {
             agent.velocity = glm::vec3(0.0f);
         }
     }
+    livePoints.swap(walked);
     PushApart();
     for (size_t slot = 0; slot < live.size(); ++slot) {
         CrowdAgent& agent = *agents[static_cast<size_t>(live[slot].index)];

@@ -44,6 +44,7 @@ private:
         float y;
         float height;
         float radius;
+        float queryRange;
     };
 
     struct Neighbour {
@@ -52,7 +53,7 @@ private:
         float reach;  // the two radii: nearer than this they overlap
     };
 
-    void FindNeighbours(size_t slot, const CrowdAgent& agent);
+    void FindNeighbours(size_t slot);
     glm::vec3 Steer(size_t slot, const CrowdAgent& agent) const;
     void FindCorners(CrowdAgent& agent);
     void PushApart();
@@ -65,6 +66,7 @@ private:
     // This step's live agents, packed for the neighbour and collision passes.
     std::vector<Live> live;
     std::vector<glm::vec2> livePoints;
+    std::vector<glm::vec2> walked;
     std::vector<glm::vec2> pushes;
     // maxNeighbours per live agent, nearest first.
     std::vector<Neighbour> neighbours;

@@ -79,6 +79,9 @@ private:
     uint64_t shapeVersion = 0;
     int worldSlot = -1;
     int syncedLayer = 0;
+    // The layers it meets, as its broadphase proxy holds them: read in the trigger pass without a walk to the
+    // proxy.
+    uint32_t syncedMask = 0;
     bool drivesBody = false;
     Ref<Rigidbody> drivenBody;
     glm::vec3 syncedPosition{0.0f};

@@ -230,6 +230,7 @@ void PhysicsWorld::Add(Collider& collider) {
         collider.bulletObject = std::move(plain);
     }
     collider.syncedLayer = object.layer;
+    collider.syncedMask = static_cast<uint32_t>(mask);
     if (layerCounts[static_cast<size_t>(object.layer)]++ == 0) {
         presentLayers |= LayerMask::Bit(object.layer);
     }
@@ -433,13 +434,12 @@ void PhysicsWorld::FindTriggerPairs() {
         if (!first->trigger) {
             continue;
         }
-        const btBroadphaseProxy& proxy = *first->bulletObject->getBroadphaseHandle();
-        const uint32_t layers = uint32_t(proxy.m_collisionFilterMask) & presentLayers;
+        const uint32_t layers = first->syncedMask & presentLayers;
         if (layers == 0 || !Present(first)) {
             continue;
         }
         if (!PartnersKnown(*first, layers)) {
-            FindPartners(proxy, layers, first->partners);
+            FindPartners(*first->bulletObject->getBroadphaseHandle(), layers, first->partners);
             first->partnersFoundAt = changeClock;
             first->partnersLayers = layers;
         }
