@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/render/BlobShadow.h"
-#include "engine/render/DecalRenderer.h"
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/GroundOverlayState.h"
 #include "engine/render/RenderStats.h"
@@ -65,7 +64,7 @@ BlobShadowRenderer::BlobShadowRenderer(const std::string& shaderHeader)
                                    {2, 3, offsetof(Vertex, centre)},
                                    {3, 1, offsetof(Vertex, strength)}}) {}
 
-void BlobShadowRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& light, RenderStats& stats) {
+void BlobShadowRenderer::Draw(const glm::mat4& viewProj, const GroundLighting& light, RenderStats& stats) {
     if (light.shadowStrength <= 0.0f) {
         return;
     }

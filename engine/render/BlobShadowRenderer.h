@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/GroundLighting.h"
 #include "engine/render/StreamVertexArray.h"
 
 namespace Engine {
 
-struct DecalLighting;
 struct RenderStats;
 
 // Draws every enabled BlobShadow in one call over the opaque scene and its stains, multiplying
@@ -21,7 +21,7 @@ public:
     BlobShadowRenderer(const BlobShadowRenderer&) = delete;
     BlobShadowRenderer& operator=(const BlobShadowRenderer&) = delete;
 
-    void Draw(const glm::mat4& viewProj, const DecalLighting& light, RenderStats& stats);
+    void Draw(const glm::mat4& viewProj, const GroundLighting& light, RenderStats& stats);
 
 private:
     struct Vertex {

@@ -145,7 +145,7 @@ void DecalRenderer::Rebuild() {
     uploaded = static_cast<int>(vertices.size());
 }
 
-void DecalRenderer::Draw(const glm::mat4& viewProj, const DecalLighting& light, GpuResources& gpu,
+void DecalRenderer::Draw(const glm::mat4& viewProj, const GroundLighting& light, GpuResources& gpu,
                          RenderStats& stats) {
     if (Changed()) {
         Rebuild();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/GroundLighting.h"
 #include "engine/render/StreamVertexArray.h"
 
 namespace Engine {
@@ -16,17 +17,6 @@ class GpuResources;
 class Texture;
 struct RenderStats;
 
-// The sun as the lit pass saw it, so splats sit in the same light and shadow as the ground.
-struct DecalLighting {
-    glm::mat4 lightViewProj{1.0f};
-    glm::vec3 lightDir{0.0f, 1.0f, 0.0f};  // towards the light
-    glm::vec3 lightColor{0.0f};
-    glm::vec3 ambient{0.0f};
-    uint32_t shadowMap = 0;
-    float shadowStrength = 0.0f;
-    float shadowTexel = 1.0f / 2048.0f;
-};
-
 // Draws every enabled DecalLayer in one alpha-blended call over the opaque scene. The splat shapes
 // share one texture; the vertices are rebuilt and uploaded only when a layer changed.
 class DecalRenderer {
@@ -35,7 +25,7 @@ public:
     DecalRenderer(const DecalRenderer&) = delete;
     DecalRenderer& operator=(const DecalRenderer&) = delete;
 
-    void Draw(const glm::mat4& viewProj, const DecalLighting& light, GpuResources& gpu, RenderStats& stats);
+    void Draw(const glm::mat4& viewProj, const GroundLighting& light, GpuResources& gpu, RenderStats& stats);
 
 private:
     struct Vertex {

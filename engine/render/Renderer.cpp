@@ -33,8 +33,8 @@ std::string LitName(int index) {
 }
 
 std::string LitDefines(int index) {
-    return std::string(index & 1 ? "#define VERTEX_ANIMATION 1\n" : "") +
-           (index & 2 ? "" : "#define UNTEXTURED 1\n") + (index & 4 ? "" : "#define UNSHADOWED 1\n");
+    return std::string(index & 1 ? kAnimated : "") + (index & 2 ? "" : "#define UNTEXTURED 1\n") +
+           (index & 4 ? "" : "#define UNSHADOWED 1\n");
 }
 
 int LitIndex(bool animated, bool textured, bool shadowed) {
@@ -207,13 +207,13 @@ void Renderer::Render(int width, int height, const UIDrawList* ui, Camera* camer
         const float pixelsPerUnit = camera->projectionMatrix()[1][1] * float(height) * 0.5f;
         queue.Build(MeshRenderer::enabledRenderers(), viewProj, DrawQueue::Pass::Camera, pixelsPerUnit);
         DrawGroups(queue, false, viewProj);
-        const DecalLighting sun{lightViewProj,
-                                lightDir,
-                                lightColor,
-                                Rgb(RenderSettings::ambientLight),
-                                shadowTexture,
-                                shadowStrength,
-                                1.0f / float(settings.shadowMapSize)};
+        const GroundLighting sun{lightViewProj,
+                                 lightDir,
+                                 lightColor,
+                                 Rgb(RenderSettings::ambientLight),
+                                 shadowTexture,
+                                 shadowStrength,
+                                 1.0f / float(settings.shadowMapSize)};
         decalRenderer.Draw(viewProj, sun, gpu, frameStats);
         blobShadowRenderer.Draw(viewProj, sun, frameStats);
         DrawEffects(*camera, viewProj);
@@ -311,23 +311,23 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         return;
     }
     const size_t base = gpu.UploadInstances(instances.data(), instances.size() * sizeof(InstanceData));
+    const auto trianglesOf = [&](const DrawQueue::Group& group) {
+        return gpu.Mesh(group.mesh).indexCount / 3 * static_cast<int>(group.instanceCount);
+    };
     // A software rasteriser shades vertices on this thread and starts on the pixels only once the
     // scene is flushed: handing it the first half of a big pass early lets the two overlap.
-    int flushEvery = 0, sinceFlush = 0;
+    int flushAt = 0, drawn = 0;
     if (!shadowPass) {
-        int total = 0;
         for (const DrawQueue::Group& group : drawQueue.groups()) {
-            total += gpu.Mesh(group.mesh).indexCount / 3 * static_cast<int>(group.instanceCount);
+            flushAt += trianglesOf(group);
         }
-        if (total >= kOverlapAbove) {
-            flushEvery = total / 2;
-        }
+        flushAt = flushAt >= kOverlapAbove ? flushAt / 2 : 0;
     }
     bool blending = false;
     for (const DrawQueue::Group& group : drawQueue.groups()) {
-        if (flushEvery > 0 && sinceFlush >= flushEvery) {
+        if (flushAt > 0 && drawn >= flushAt) {
             glFlush();
-            sinceFlush = 0;
+            flushAt = 0;
         }
         const GpuResources::GpuMesh& mesh = gpu.Mesh(group.mesh);
         bool isLit = true, animated = false;
@@ -376,9 +376,9 @@ void Renderer::DrawGroups(const DrawQueue& drawQueue, bool shadowPass, const glm
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(group.instanceCount));
         ++frameStats.drawCalls;
-        const int triangles = mesh.indexCount / 3 * static_cast<int>(group.instanceCount);
+        const int triangles = trianglesOf(group);
         frameStats.triangles += triangles;
-        sinceFlush += triangles;
+        drawn += triangles;
         if (shadowPass) {
             ++frameStats.shadowDrawCalls;
             frameStats.shadowTriangles += triangles;
